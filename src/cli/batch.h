@@ -1,0 +1,33 @@
+#pragma once
+// Classifies an equipment list: CSV in, one CSV row or JSON line out per input row, in order.
+
+#include "engine/number_text.h"
+#include "engine/texts.h"
+#include "item.h"
+#include "output.h"
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace keturo::cli {
+
+struct BatchOptions {
+    Language language = Language::English;
+    bool json = false;
+    NumberFormat format = NumberFormat::dot();
+};
+
+struct BatchSummary {
+    std::size_t rows = 0;
+    std::size_t failedRows = 0;
+    std::string fatal; // set when the input cannot be read as a list at all
+};
+
+// Called for every row that classified, e.g. to add a report page.
+using ItemSink = std::function<void(const ItemSpec&, const ItemOutcome&)>;
+
+BatchSummary runBatch(std::FILE* input, OutputBuffer& output, const BatchOptions& options,
+                      const ItemSink& sink = {});
+
+} // namespace keturo::cli

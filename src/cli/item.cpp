@@ -1,0 +1,183 @@
+#include "item.h"
+
+#include "engine/table_selection.h"
+#include "engine/validation.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <utility>
+
+namespace keturo::cli {
+namespace {
+
+std::string normalised(std::string_view word) {
+    while (!word.empty() && std::isspace(static_cast<unsigned char>(word.front()))) {
+        word.remove_prefix(1);
+    }
+    while (!word.empty() && std::isspace(static_cast<unsigned char>(word.back()))) {
+        word.remove_suffix(1);
+    }
+    std::string out(word);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+template <typename T, std::size_t N>
+std::optional<T> lookUp(std::string_view word, const std::array<std::pair<std::string_view, T>, N>& words) {
+    const std::string key = normalised(word);
+    for (const auto& [name, value] : words) {
+        if (key == name) {
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+// Runs the storage-purpose step of KVI table 1b or 2b for the chosen option.
+std::optional<ItemError> decidePurpose(KviResult& result, const KviInputs& inputs, int purpose) {
+    if (result.additionalData == AdditionalData::Table1b) {
+        clearTable1b(result, purpose);
+        decideTable1b(result, inputs);
+    } else if (result.additionalData == AdditionalData::Table2b) {
+        if (purpose > kDefaultPurpose2b) {
+            return ItemError{"invalid_purpose", "storage purpose of table 2b must be 1 to 3"};
+        }
+        clearTable2b(result, purpose);
+        decideTable2b(result, inputs);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<EquipmentType> parseEquipmentType(std::string_view word) {
+    static constexpr std::array<std::pair<std::string_view, EquipmentType>, 6> kWords{{
+        {"vessel", EquipmentType::Vessel},
+        {"drukvat", EquipmentType::Vessel},
+        {"piping", EquipmentType::Piping},
+        {"leiding", EquipmentType::Piping},
+        {"fired", EquipmentType::Fired},
+        {"gestookt", EquipmentType::Fired},
+    }};
+    return lookUp(word, kWords);
+}
+
+std::optional<FluidState> parseFluidState(std::string_view word) {
+    static constexpr std::array<std::pair<std::string_view, FluidState>, 3> kWords{{
+        {"gas", FluidState::Gas},
+        {"liquid", FluidState::Liquid},
+        {"vloeistof", FluidState::Liquid},
+    }};
+    return lookUp(word, kWords);
+}
+
+std::optional<FluidGroup> parseFluidGroup(std::string_view word) {
+    static constexpr std::array<std::pair<std::string_view, FluidGroup>, 6> kWords{{
+        {"1", FluidGroup::Dangerous},
+        {"2", FluidGroup::Other},
+        {"dangerous", FluidGroup::Dangerous},
+        {"gevaarlijk", FluidGroup::Dangerous},
+        {"other", FluidGroup::Other},
+        {"overig", FluidGroup::Other},
+    }};
+    return lookUp(word, kWords);
+}
+
+std::optional<bool> parseYesNo(std::string_view word) {
+    static constexpr std::array<std::pair<std::string_view, bool>, 8> kWords{{
+        {"yes", true},
+        {"ja", true},
+        {"1", true},
+        {"true", true},
+        {"no", false},
+        {"nee", false},
+        {"0", false},
+        {"false", false},
+    }};
+    return lookUp(word, kWords);
+}
+
+std::optional<KviClass> parseKviClass(std::string_view word) {
+    static constexpr std::array<std::pair<std::string_view, KviClass>, 2> kWords{{
+        {"a", KviClass::A},
+        {"b", KviClass::B},
+    }};
+    return lookUp(word, kWords);
+}
+
+std::optional<int> parsePurpose(std::string_view word) {
+    static constexpr std::array<std::pair<std::string_view, int>, 4> kWords{{
+        {"1", 1},
+        {"2", 2},
+        {"3", 3},
+        {"4", 4},
+    }};
+    return lookUp(word, kWords);
+}
+
+ItemOutcome evaluate(const ItemSpec& spec, const NumberFormat& format, Language language) {
+    ItemOutcome out;
+    out.tag = spec.tag;
+    out.table = selectTable(spec.type, spec.state, spec.group);
+    const int table = out.table.value_or(0);
+
+    // The design pressure is PS; the KVI pressure box holds the same text, as it does on the
+    // main screen after typing in the design pressure.
+    EquipmentRecord record;
+    record.type = spec.type;
+    record.state = spec.state;
+    record.group = spec.group;
+    record.designPressureText = spec.psText;
+    record.kviPressureText = spec.psText;
+    record.sizeText = spec.sizeText;
+    record.unstableGas = spec.unstableGas;
+    record.designTempAbove350 = spec.temperatureAbove350;
+
+    const ValidationResult valid = validateInputs(record, table, format);
+    if (!valid.ok()) {
+        out.error = ItemError{valid.failure == ValidationFailure::NotNumeric ? "not_numeric"
+                                                                            : "size_not_positive",
+                              std::string(valid.message.in(language))};
+        return out;
+    }
+    out.product = formatGeneral(valid.product, NumberFormat::dot());
+    out.classification = classify({table, valid.ps, valid.size, valid.product, spec.unstableGas,
+                                   spec.temperatureAbove350});
+    out.marker = markerPosition(valid.ps, valid.size);
+
+    if (!spec.kviWanted) {
+        return out;
+    }
+    KviOutcome kvi;
+    const KviPreCheckResult check = kviPreCheck(valid.ps, valid.size);
+    if (check.outcome != KviPreCheck::Passed) {
+        kvi.message = std::string(check.message.in(language));
+        out.kvi = std::move(kvi);
+        return out;
+    }
+    kvi.applicable = true;
+    const KviInputs inputs{table,
+                           out.classification.category,
+                           valid.ps,
+                           valid.size,
+                           shownProduct(valid.product),
+                           spec.group == FluidGroup::Dangerous,
+                           spec.state == FluidState::Gas,
+                           spec.unstableGas,
+                           spec.temperatureAbove350};
+    kvi.result = openKvi(inputs);
+    if (spec.kviClass) {
+        applyRefinement(kvi.result, inputs, *spec.kviClass);
+        if (spec.kviPurpose) {
+            if (auto problem = decidePurpose(kvi.result, inputs, *spec.kviPurpose)) {
+                out.error = std::move(problem);
+            }
+        }
+    }
+    out.kvi = std::move(kvi);
+    return out;
+}
+
+} // namespace keturo::cli

@@ -1,0 +1,46 @@
+#pragma once
+// How results leave the command line: JSON (one object per item), CSV rows and a readable block.
+
+#include "item.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace keturo::cli {
+
+// Collects output and writes it in large blocks; a batch of a million rows stays fast.
+class OutputBuffer {
+public:
+    explicit OutputBuffer(std::FILE* file) : file_(file) { text_.reserve(kFlushAt + 4096); }
+    OutputBuffer(const OutputBuffer&) = delete;
+    OutputBuffer& operator=(const OutputBuffer&) = delete;
+    ~OutputBuffer() { flush(); }
+
+    void append(std::string_view text) {
+        text_.append(text);
+        if (text_.size() >= kFlushAt) {
+            flush();
+        }
+    }
+    void append(char c) { text_.push_back(c); }
+    bool flush();
+    [[nodiscard]] bool failed() const { return failed_; }
+
+private:
+    static constexpr std::size_t kFlushAt = 1 << 20;
+    std::FILE* file_;
+    std::string text_;
+    bool failed_ = false;
+};
+
+void appendJsonString(std::string& out, std::string_view text);
+void appendCsvField(std::string& out, std::string_view text);
+std::string formatTwips(double value); // "1990.0", "2530.125"
+
+std::string itemJson(const ItemOutcome& item, Language language);
+std::string itemCsvRow(const ItemOutcome& item, Language language);
+std::string itemText(const ItemOutcome& item, Language language);
+std::string_view csvHeader();
+
+} // namespace keturo::cli

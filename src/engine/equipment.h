@@ -1,0 +1,33 @@
+#pragma once
+// The inputs of one determination, as the main screen holds them: options as enumerations,
+// numbers as the texts the user typed (they are read with the user's separators when used).
+
+#include <string>
+
+namespace keturo {
+
+enum class EquipmentType { Vessel, Piping, Fired };
+enum class FluidState { Gas, Liquid };
+enum class FluidGroup { Dangerous = 1, Other = 2 };
+// Which of the two pressure texts is PS: the design pressure or the pressure of the assembly or
+// pressure system (used for the KVI).
+enum class PressureSource { Design, Kvi };
+
+struct EquipmentRecord {
+    EquipmentType type = EquipmentType::Vessel;
+    FluidState state = FluidState::Gas;
+    FluidGroup group = FluidGroup::Dangerous;
+    bool kviWanted = true; // the Dutch screen starts ticked, the English one not
+    std::string designPressureText = "0,0";
+    std::string kviPressureText = "0,0";
+    PressureSource pressureSource = PressureSource::Design;
+    std::string sizeText = "0"; // V in litres (tables 1 to 5) or DN in mm (tables 6 to 9)
+    bool unstableGas = false;   // asked for tables 1 and 6
+    bool designTempAbove350 = false; // asked for table 7
+
+    [[nodiscard]] const std::string& selectedPressureText() const {
+        return pressureSource == PressureSource::Design ? designPressureText : kviPressureText;
+    }
+};
+
+} // namespace keturo
