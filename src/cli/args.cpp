@@ -2,7 +2,8 @@
 
 namespace keturo::cli {
 
-ParsedOptions parseOptions(std::span<const std::string_view> args, std::span<const OptionSpec> spec) {
+ParsedOptions parseOptions(std::span<const std::string_view> args,
+                           std::span<const OptionSpec> spec) {
     ParsedOptions parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view word = args[i];

@@ -27,6 +27,7 @@ struct ParsedOptions {
 };
 
 // "--name value" and "--name=value"; a lone "-" is a positional (standard input).
-ParsedOptions parseOptions(std::span<const std::string_view> args, std::span<const OptionSpec> spec);
+ParsedOptions parseOptions(std::span<const std::string_view> args,
+                           std::span<const OptionSpec> spec);
 
 } // namespace keturo::cli

@@ -26,7 +26,8 @@ enum Column : std::size_t {
 };
 
 constexpr std::array<std::string_view, ColumnCount> kColumnNames{
-    "tag", "type", "state", "group", "ps", "size", "unstable", "ts350", "kvi", "kvi_class", "kvi_purpose"};
+    "tag",      "type",  "state", "group",     "ps",         "size",
+    "unstable", "ts350", "kvi",   "kvi_class", "kvi_purpose"};
 constexpr std::array<Column, 5> kRequired{Type, State, Group, Ps, Size};
 
 std::string headerName(std::string_view cell) {
@@ -44,7 +45,8 @@ bool isBlankText(std::string_view text) {
                        [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-std::string say(Language language, std::string_view nl, std::string_view en, std::string_view detail = {}) {
+std::string say(Language language, std::string_view nl, std::string_view en,
+                std::string_view detail = {}) {
     std::string text(language == Language::Dutch ? nl : en);
     if (!detail.empty()) {
         text.append(" '").append(detail).append("'");
@@ -108,7 +110,7 @@ std::optional<std::string> readItem(const RowReader& row, Language language, Ite
         }
         const auto value = parseYesNo(row.cell(column));
         if (!value) {
-            return say(language, "geen ja/nee-waarde in kolom " , "not a yes/no value in column ",
+            return say(language, "geen ja/nee-waarde in kolom ", "not a yes/no value in column ",
                        kColumnNames[column]);
         }
         target = *value;
@@ -162,8 +164,8 @@ BatchSummary runBatch(std::FILE* input, OutputBuffer& output, const BatchOptions
 
     const auto status = reader.next(fields, count, problem);
     if (status != CsvReader::Status::Record) {
-        summary.fatal = reader.readFailed() ? "the input could not be read"
-                                            : "the input has no header row";
+        summary.fatal =
+            reader.readFailed() ? "the input could not be read" : "the input has no header row";
         return summary;
     }
     std::array<std::optional<std::size_t>, ColumnCount> columns{};
@@ -177,7 +179,8 @@ BatchSummary runBatch(std::FILE* input, OutputBuffer& output, const BatchOptions
     }
     for (const Column required : kRequired) {
         if (!columns[required]) {
-            summary.fatal = "the header row has no column '" + std::string(kColumnNames[required]) + "'";
+            summary.fatal =
+                "the header row has no column '" + std::string(kColumnNames[required]) + "'";
             return summary;
         }
     }
@@ -198,7 +201,8 @@ BatchSummary runBatch(std::FILE* input, OutputBuffer& output, const BatchOptions
             if (columns[Tag] && *columns[Tag] < count) {
                 bad.tag = fields[*columns[Tag]];
             }
-            bad.error = ItemError{"invalid_row", "line " + std::to_string(reader.line()) + ": " + problem};
+            bad.error =
+                ItemError{"invalid_row", "line " + std::to_string(reader.line()) + ": " + problem};
             ++summary.failedRows;
             emit(output, bad, options);
             continue;

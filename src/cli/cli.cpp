@@ -14,11 +14,11 @@ namespace keturo::cli {
 namespace {
 
 constexpr std::array kClassifyOptions{
-    OptionSpec{"type", true},      OptionSpec{"state", true},      OptionSpec{"group", true},
-    OptionSpec{"ps", true},        OptionSpec{"size", true},       OptionSpec{"unstable", true},
-    OptionSpec{"ts350", true},     OptionSpec{"kvi", false},       OptionSpec{"kvi-class", true},
-    OptionSpec{"kvi-purpose", true}, OptionSpec{"lang", true},     OptionSpec{"format", true},
-    OptionSpec{"decimal", true},   OptionSpec{"tag", true},
+    OptionSpec{"type", true},        OptionSpec{"state", true}, OptionSpec{"group", true},
+    OptionSpec{"ps", true},          OptionSpec{"size", true},  OptionSpec{"unstable", true},
+    OptionSpec{"ts350", true},       OptionSpec{"kvi", false},  OptionSpec{"kvi-class", true},
+    OptionSpec{"kvi-purpose", true}, OptionSpec{"lang", true},  OptionSpec{"format", true},
+    OptionSpec{"decimal", true},     OptionSpec{"tag", true},
 };
 
 constexpr std::array kBatchOptions{
@@ -74,7 +74,8 @@ std::string readClassifyItem(const ParsedOptions& options, ItemSpec& spec) {
     if (*type != EquipmentType::Fired || options.has("state")) {
         const auto state = parseFluidState(options.get("state"));
         if (!state) {
-            return options.has("state") ? "--state must be gas or liquid" : "missing option '--state'";
+            return options.has("state") ? "--state must be gas or liquid"
+                                        : "missing option '--state'";
         }
         spec.state = *state;
     }
@@ -230,7 +231,8 @@ int usageError(const Streams& streams, std::string_view message) {
     return kExitUsage;
 }
 
-int runCli(std::span<const std::string_view> args, const Streams& streams, const Subcommands& extra) {
+int runCli(std::span<const std::string_view> args, const Streams& streams,
+           const Subcommands& extra) {
     if (args.empty()) {
         return usageError(streams, "no command given");
     }

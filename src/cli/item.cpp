@@ -25,7 +25,8 @@ std::string normalised(std::string_view word) {
 }
 
 template <typename T, std::size_t N>
-std::optional<T> lookUp(std::string_view word, const std::array<std::pair<std::string_view, T>, N>& words) {
+std::optional<T> lookUp(std::string_view word,
+                        const std::array<std::pair<std::string_view, T>, N>& words) {
     const std::string key = normalised(word);
     for (const auto& [name, value] : words) {
         if (key == name) {
@@ -138,13 +139,13 @@ ItemOutcome evaluate(const ItemSpec& spec, const NumberFormat& format, Language 
     const ValidationResult valid = validateInputs(record, table, format);
     if (!valid.ok()) {
         out.error = ItemError{valid.failure == ValidationFailure::NotNumeric ? "not_numeric"
-                                                                            : "size_not_positive",
+                                                                             : "size_not_positive",
                               std::string(valid.message.in(language))};
         return out;
     }
     out.product = formatGeneral(valid.product, NumberFormat::dot());
-    out.classification = classify({table, valid.ps, valid.size, valid.product, spec.unstableGas,
-                                   spec.temperatureAbove350});
+    out.classification = classify(
+        {table, valid.ps, valid.size, valid.product, spec.unstableGas, spec.temperatureAbove350});
     out.marker = markerPosition(valid.ps, valid.size);
 
     if (!spec.kviWanted) {

@@ -1,9 +1,23 @@
 #include "cli.h"
 
+#ifdef KETURO_HAS_CHARTS
+#include "charts/chart_command.h"
+#endif
+#ifdef KETURO_HAS_REPORTS
+#include "print/report_command.h"
+#endif
+
 #include <string_view>
 #include <vector>
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
-    return keturo::cli::runCli(args, keturo::cli::Streams{});
+    keturo::cli::Subcommands extra;
+#ifdef KETURO_HAS_CHARTS
+    extra.emplace("chart", &keturo::charts::runChartCommand);
+#endif
+#ifdef KETURO_HAS_REPORTS
+    extra.emplace("report", &keturo::print::runReportCommand);
+#endif
+    return keturo::cli::runCli(args, keturo::cli::Streams{}, extra);
 }

@@ -86,7 +86,9 @@ std::string formatTwips(double value) {
 
 namespace {
 
-std::string_view boolText(bool value) { return value ? "true" : "false"; }
+std::string_view boolText(bool value) {
+    return value ? "true" : "false";
+}
 
 void appendKviJson(std::string& out, const KviOutcome& kvi, Language language) {
     if (!kvi.applicable) {
@@ -264,13 +266,17 @@ std::string itemText(const ItemOutcome& item, Language language) {
             const KviResult& r = item.kvi->result;
             std::string verdict(r.verdictText(language));
             if (!r.table.empty()) {
-                verdict.append(dutch ? "  (KVI tabel " : "  (KVI table ").append(r.table).append(")");
+                verdict.append(dutch ? "  (KVI tabel " : "  (KVI table ")
+                    .append(r.table)
+                    .append(")");
             }
             if (r.additionalData != AdditionalData::None) {
-                verdict.append(dutch ? "  opslagdoel nodig voor tabel " : "  storage purpose needed for table ");
+                verdict.append(dutch ? "  opslagdoel nodig voor tabel "
+                                     : "  storage purpose needed for table ");
                 verdict.append(additionalDataName(r.additionalData));
             } else if (r.table.empty()) {
-                verdict.append(dutch ? "  (stofgroep nog te verfijnen)" : "  (refine the group with --kvi-class)");
+                verdict.append(dutch ? "  (stofgroep nog te verfijnen)"
+                                     : "  (refine the group with --kvi-class)");
             }
             line("KVI:        ", verdict);
             if (!r.classText.empty()) {

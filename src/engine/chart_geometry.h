@@ -7,10 +7,10 @@ namespace keturo {
 inline constexpr double kChartFrameWidth = 6855;
 inline constexpr double kChartFrameHeight = 3975;
 inline constexpr double kTwipsPerDecade = 540;
-inline constexpr double kUnitX = 1500;        // size 1
-inline constexpr double kUnitY = 3060;        // PS 1
+inline constexpr double kUnitX = 1500; // size 1
+inline constexpr double kUnitY = 3060; // PS 1
 inline constexpr double kMarkerDiameter = 105;
-inline constexpr double kMarkerOffset = 50;   // top-left corner left of and above the point
+inline constexpr double kMarkerOffset = 50; // top-left corner left of and above the point
 inline constexpr double kParkedLeft = 910;
 inline constexpr double kAxisMarkerTop = 3550; // on the size axis, where PS <= 0 is shown
 
@@ -30,7 +30,9 @@ struct MarkerPosition {
 MarkerPosition markerPosition(double ps, double size);
 
 // Where step 2 puts every marker: below the start of the size axis.
-constexpr MarkerPosition parkMarker() { return {kParkedLeft, kAxisMarkerTop}; }
+constexpr MarkerPosition parkMarker() {
+    return {kParkedLeft, kAxisMarkerTop};
+}
 
 // Where step 4 puts the markers of the tables that were not selected: on the size axis.
 MarkerPosition markerOnSizeAxis(double size);

@@ -19,14 +19,25 @@ constexpr std::array kTable1{
     CategoryRule{.ps = range(200, 1000), .size = range(0.1, 1), .result = CatIII},
     CategoryRule{.ps = above(0.5), .size = above(1), .product = range(200, 1000), .result = CatIII},
     CategoryRule{.ps = range(200, 1000), .size = range(0, 0.1), .result = GuidelineNote},
-    CategoryRule{.ps = above(0.5), .size = above(1), .product = range(50, 200), .answer = Yes,
-                 .result = CatIII, .exception = true},
-    CategoryRule{.ps = above(0.5), .size = above(1), .product = range(50, 200), .answer = No,
+    CategoryRule{.ps = above(0.5),
+                 .size = above(1),
+                 .product = range(50, 200),
+                 .answer = Yes,
+                 .result = CatIII,
+                 .exception = true},
+    CategoryRule{.ps = above(0.5),
+                 .size = above(1),
+                 .product = range(50, 200),
+                 .answer = No,
                  .result = CatII},
-    CategoryRule{.ps = above(0.5), .size = above(1), .product = range(25, 50), .answer = Yes,
-                 .result = CatIII, .exception = true},
-    CategoryRule{.ps = above(0.5), .size = above(1), .product = range(25, 50), .answer = No,
-                 .result = CatI},
+    CategoryRule{.ps = above(0.5),
+                 .size = above(1),
+                 .product = range(25, 50),
+                 .answer = Yes,
+                 .result = CatIII,
+                 .exception = true},
+    CategoryRule{
+        .ps = above(0.5), .size = above(1), .product = range(25, 50), .answer = No, .result = CatI},
     CategoryRule{.ps = range(0.5, 200), .size = atMost(1), .result = Article3},
     CategoryRule{.ps = above(0.5), .size = atMost(50), .product = atMost(25), .result = Article3},
     CategoryRule{.ps = atMost(0.5), .result = NotApplicable},
@@ -39,15 +50,17 @@ constexpr std::array kTable2{
     CategoryRule{.ps = above(3000), .size = range(0, 0.1), .result = GuidelineNote},
     CategoryRule{.ps = range(1000, 3000), .size = range(0.1, 1), .result = CatIII},
     CategoryRule{.ps = range(1000, 3000), .size = range(0, 0.1), .result = GuidelineNote},
-    CategoryRule{.ps = above(0.5), .size = range(1, 6000), .product = range(1000, 3000),
-                 .result = CatIII},
+    CategoryRule{
+        .ps = above(0.5), .size = range(1, 6000), .product = range(1000, 3000), .result = CatIII},
     CategoryRule{.ps = range(0.5, 4), .size = above(6000), .result = CatIII},
     CategoryRule{.ps = range(0.5, 4), .size = above(750), .product = above(3000), .result = CatIII},
-    CategoryRule{.ps = above(0.5), .size = range(1, 2000), .product = range(200, 1000),
-                 .result = CatII},
-    CategoryRule{.ps = above(0.5), .size = range(1, 400), .product = range(50, 200), .result = CatI},
+    CategoryRule{
+        .ps = above(0.5), .size = range(1, 2000), .product = range(200, 1000), .result = CatII},
+    CategoryRule{
+        .ps = above(0.5), .size = range(1, 400), .product = range(50, 200), .result = CatI},
     CategoryRule{.ps = range(0.5, 1000), .size = atMost(1), .result = Article3},
-    CategoryRule{.ps = above(0.5), .size = range(1, 100), .product = atMost(50), .result = Article3},
+    CategoryRule{
+        .ps = above(0.5), .size = range(1, 100), .product = atMost(50), .result = Article3},
     CategoryRule{.ps = atMost(0.5), .result = NotApplicable},
 };
 
@@ -57,12 +70,15 @@ constexpr std::array kTable3{
     CategoryRule{.ps = above(500), .size = range(0.1, 1), .result = CatII},
     CategoryRule{.ps = above(500), .size = range(0, 0.1), .result = GuidelineNote},
     CategoryRule{.ps = range(200, 500), .size = above(1), .result = CatII},
-    CategoryRule{.ps = range(10, 200), .size = range(1, 20), .product = above(200), .result = CatII},
+    CategoryRule{
+        .ps = range(10, 200), .size = range(1, 20), .product = above(200), .result = CatII},
     CategoryRule{.ps = range(10, 200), .size = above(20), .result = CatII},
-    CategoryRule{.ps = range(0.5, 10), .size = range(20, 400), .product = above(200), .result = CatI},
+    CategoryRule{
+        .ps = range(0.5, 10), .size = range(20, 400), .product = above(200), .result = CatI},
     CategoryRule{.ps = range(0.5, 10), .size = above(400), .result = CatI},
     CategoryRule{.ps = range(0.5, 500), .size = atMost(1), .result = Article3},
-    CategoryRule{.ps = above(0.5), .size = range(1, 400), .product = atMost(200), .result = Article3},
+    CategoryRule{
+        .ps = above(0.5), .size = range(1, 400), .product = atMost(200), .result = Article3},
     CategoryRule{.ps = atMost(0.5), .result = NotApplicable},
 };
 
@@ -76,8 +92,8 @@ constexpr std::array kTable4{
     CategoryRule{.ps = range(10, 500), .size = above(20), .product = above(10000), .result = CatI},
     CategoryRule{.ps = range(10, 500), .size = above(1000), .result = CatI},
     CategoryRule{.ps = range(0.5, 1000), .size = atMost(10), .result = Article3},
-    CategoryRule{.ps = above(0.5), .size = range(10, 20000), .product = atMost(10000),
-                 .result = Article3},
+    CategoryRule{
+        .ps = above(0.5), .size = range(10, 20000), .product = atMost(10000), .result = Article3},
     CategoryRule{.ps = range(0.5, 10), .result = Article3},
     CategoryRule{.ps = atMost(0.5), .result = NotApplicable},
 };
@@ -87,11 +103,14 @@ constexpr std::array kTable5{
     CategoryRule{.ps = above(32), .size = above(2), .result = CatIV},
     CategoryRule{.ps = above(3), .size = above(93.75), .product = above(3000), .result = CatIV},
     CategoryRule{.ps = above(0.5), .size = above(1000), .result = CatIV},
-    CategoryRule{.ps = range(0.5, 32), .size = range(6.25, 1000), .product = range(200, 3000),
+    CategoryRule{.ps = range(0.5, 32),
+                 .size = range(6.25, 1000),
+                 .product = range(200, 3000),
                  .result = CatIII},
-    CategoryRule{.ps = range(0.5, 32), .size = range(2, 400), .product = range(50, 200),
-                 .result = CatII},
-    CategoryRule{.ps = range(0.5, 32), .size = range(2, 100), .product = atMost(50), .result = CatI},
+    CategoryRule{
+        .ps = range(0.5, 32), .size = range(2, 400), .product = range(50, 200), .result = CatII},
+    CategoryRule{
+        .ps = range(0.5, 32), .size = range(2, 100), .product = atMost(50), .result = CatI},
     CategoryRule{.ps = above(0.5), .size = atMost(2), .result = Article3},
     CategoryRule{.ps = atMost(0.5), .result = NotApplicable},
 };
@@ -102,26 +121,56 @@ constexpr std::array kTable6{
     CategoryRule{.ps = above(0.5), .size = above(350), .result = CatIII},
     CategoryRule{.ps = above(10), .size = above(100), .product = above(3500), .result = CatIII},
     CategoryRule{.ps = above(40), .size = range(25, 100), .answer = No, .result = CatII},
-    CategoryRule{.ps = above(40), .size = range(25, 100), .answer = Yes, .result = CatIII,
+    CategoryRule{.ps = above(40),
+                 .size = range(25, 100),
+                 .answer = Yes,
+                 .result = CatIII,
                  .exception = true},
-    CategoryRule{.ps = range(10, 40), .size = range(25, 100), .product = above(1000), .answer = No,
+    CategoryRule{.ps = range(10, 40),
+                 .size = range(25, 100),
+                 .product = above(1000),
+                 .answer = No,
                  .result = CatII},
-    CategoryRule{.ps = range(10, 40), .size = range(25, 100), .product = above(1000), .answer = Yes,
-                 .result = CatIII, .exception = true},
-    CategoryRule{.ps = range(10, 35), .size = range(100, 350), .product = atMost(3500),
-                 .answer = No, .result = CatII},
-    CategoryRule{.ps = range(10, 35), .size = range(100, 350), .product = atMost(3500),
-                 .answer = Yes, .result = CatIII, .exception = true},
+    CategoryRule{.ps = range(10, 40),
+                 .size = range(25, 100),
+                 .product = above(1000),
+                 .answer = Yes,
+                 .result = CatIII,
+                 .exception = true},
+    CategoryRule{.ps = range(10, 35),
+                 .size = range(100, 350),
+                 .product = atMost(3500),
+                 .answer = No,
+                 .result = CatII},
+    CategoryRule{.ps = range(10, 35),
+                 .size = range(100, 350),
+                 .product = atMost(3500),
+                 .answer = Yes,
+                 .result = CatIII,
+                 .exception = true},
     CategoryRule{.ps = range(0.5, 10), .size = range(100, 350), .answer = No, .result = CatII},
-    CategoryRule{.ps = range(0.5, 10), .size = range(100, 350), .answer = Yes, .result = CatIII,
+    CategoryRule{.ps = range(0.5, 10),
+                 .size = range(100, 350),
+                 .answer = Yes,
+                 .result = CatIII,
                  .exception = true},
     CategoryRule{.ps = range(0.5, 10), .size = range(25, 100), .answer = No, .result = CatI},
-    CategoryRule{.ps = range(0.5, 10), .size = range(25, 100), .answer = Yes, .result = CatIII,
+    CategoryRule{.ps = range(0.5, 10),
+                 .size = range(25, 100),
+                 .answer = Yes,
+                 .result = CatIII,
                  .exception = true},
-    CategoryRule{.ps = range(10, 40), .size = range(25, 100), .product = atMost(1000), .answer = No,
+    CategoryRule{.ps = range(10, 40),
+                 .size = range(25, 100),
+                 .product = atMost(1000),
+                 .answer = No,
                  .result = CatI},
-    CategoryRule{.ps = range(10, 40), .size = range(25, 100), .product = atMost(1000),
-                 .answer = Yes, .result = CatIII, .exception = true},
+    CategoryRule{.ps = range(10, 40),
+                 .size = range(25, 100),
+                 .product = atMost(1000),
+                 .answer = Yes,
+                 .result = CatIII,
+                 .exception = true},
     CategoryRule{.ps = above(0.5), .size = atMost(25), .result = Article3},
     CategoryRule{.ps = atMost(0.5), .result = NotApplicable},
 };
@@ -129,24 +178,46 @@ constexpr std::array kTable6{
 // Table 7: piping, gas, group 2 (size DN in mm); above 350 degrees C category II becomes III
 constexpr std::array kTable7{
     CategoryRule{.ps = above(20), .size = above(250), .result = CatIII},
-    CategoryRule{.ps = range(0.5, 20), .size = above(250), .product = above(5000), .result = CatIII},
+    CategoryRule{
+        .ps = range(0.5, 20), .size = above(250), .product = above(5000), .result = CatIII},
     CategoryRule{.ps = above(35), .size = range(100, 250), .answer = No, .result = CatII},
-    CategoryRule{.ps = above(35), .size = range(100, 250), .answer = Yes, .result = CatIII,
+    CategoryRule{.ps = above(35),
+                 .size = range(100, 250),
+                 .answer = Yes,
+                 .result = CatIII,
                  .exception = true},
-    CategoryRule{.ps = range(14, 35), .size = range(100, 250), .product = above(3500), .answer = No,
+    CategoryRule{.ps = range(14, 35),
+                 .size = range(100, 250),
+                 .product = above(3500),
+                 .answer = No,
                  .result = CatII},
-    CategoryRule{.ps = range(14, 35), .size = range(100, 250), .product = above(3500),
-                 .answer = Yes, .result = CatIII, .exception = true},
-    CategoryRule{.ps = range(0.5, 20), .size = range(250, 10000), .product = range(3500, 5000),
-                 .answer = No, .result = CatII},
-    CategoryRule{.ps = range(0.5, 20), .size = range(250, 10000), .product = range(3500, 5000),
-                 .answer = Yes, .result = CatIII, .exception = true},
+    CategoryRule{.ps = range(14, 35),
+                 .size = range(100, 250),
+                 .product = above(3500),
+                 .answer = Yes,
+                 .result = CatIII,
+                 .exception = true},
+    CategoryRule{.ps = range(0.5, 20),
+                 .size = range(250, 10000),
+                 .product = range(3500, 5000),
+                 .answer = No,
+                 .result = CatII},
+    CategoryRule{.ps = range(0.5, 20),
+                 .size = range(250, 10000),
+                 .product = range(3500, 5000),
+                 .answer = Yes,
+                 .result = CatIII,
+                 .exception = true},
     CategoryRule{.ps = above(31.25), .size = range(32, 100), .result = CatI},
-    CategoryRule{.ps = range(10, 31.25), .size = range(32, 100), .product = above(1000),
+    CategoryRule{
+        .ps = range(10, 31.25), .size = range(32, 100), .product = above(1000), .result = CatI},
+    CategoryRule{.ps = range(0.5, 35),
+                 .size = range(100, 7000),
+                 .product = range(1000, 3500),
                  .result = CatI},
-    CategoryRule{.ps = range(0.5, 35), .size = range(100, 7000), .product = range(1000, 3500),
-                 .result = CatI},
-    CategoryRule{.ps = range(0.5, 31.25), .size = range(32, 2000), .product = atMost(1000),
+    CategoryRule{.ps = range(0.5, 31.25),
+                 .size = range(32, 2000),
+                 .product = atMost(1000),
                  .result = Article3},
     CategoryRule{.ps = above(0.5), .size = atMost(32), .result = Article3},
     CategoryRule{.ps = atMost(0.5), .result = NotApplicable},
@@ -156,12 +227,14 @@ constexpr std::array kTable7{
 constexpr std::array kTable8{
     CategoryRule{.ps = above(500), .size = above(25), .result = CatIII},
     CategoryRule{.ps = range(80, 500), .size = above(25), .result = CatII},
-    CategoryRule{.ps = range(10, 80), .size = range(25, 200), .product = above(2000), .result = CatII},
+    CategoryRule{
+        .ps = range(10, 80), .size = range(25, 200), .product = above(2000), .result = CatII},
     CategoryRule{.ps = range(10, 80), .size = above(200), .result = CatII},
-    CategoryRule{.ps = above(0.5), .size = range(200, 4000), .product = above(2000), .result = CatI},
+    CategoryRule{
+        .ps = above(0.5), .size = range(200, 4000), .product = above(2000), .result = CatI},
     CategoryRule{.ps = range(0.5, 10), .size = above(4000), .result = CatI},
-    CategoryRule{.ps = range(0.5, 80), .size = range(25, 4000), .product = atMost(2000),
-                 .result = Article3},
+    CategoryRule{
+        .ps = range(0.5, 80), .size = range(25, 4000), .product = atMost(2000), .result = Article3},
     CategoryRule{.ps = above(0.5), .size = atMost(25), .result = Article3},
     CategoryRule{.ps = atMost(0.5), .result = NotApplicable},
 };
@@ -170,10 +243,11 @@ constexpr std::array kTable8{
 constexpr std::array kTable9{
     CategoryRule{.ps = above(500), .size = above(200), .result = CatII},
     CategoryRule{.ps = range(25, 500), .size = above(200), .result = CatI},
-    CategoryRule{.ps = range(10, 25), .size = range(200, 500), .product = above(5000), .result = CatI},
+    CategoryRule{
+        .ps = range(10, 25), .size = range(200, 500), .product = above(5000), .result = CatI},
     CategoryRule{.ps = range(10, 25), .size = above(500), .result = CatI},
-    CategoryRule{.ps = range(10, 25), .size = range(200, 500), .product = atMost(5000),
-                 .result = Article3},
+    CategoryRule{
+        .ps = range(10, 25), .size = range(200, 500), .product = atMost(5000), .result = Article3},
     CategoryRule{.ps = range(0.5, 10), .result = Article3},
     CategoryRule{.ps = above(0.5), .size = atMost(200), .result = Article3},
     CategoryRule{.ps = atMost(0.5), .result = NotApplicable},
@@ -218,14 +292,17 @@ struct CodeInfo {
 
 // Order matters for categoryFromText: the texts are tried as the modules are decided.
 constexpr std::array<CodeInfo, 8> kCodes{{
-    {NotApplicable, "NotApplicable", {{"PED niet van toepassing", "PED not applicable"}, 15},
+    {NotApplicable,
+     "NotApplicable",
+     {{"PED niet van toepassing", "PED not applicable"}, 15},
      {{"Niet van toepassing", "Not applicable"}, 14}},
     {Article3, "Article3", {both("Art. 3, par. 3"), 15}, {{"Goed vakmanschap", "SEP"}, 14}},
     {CatI, "CatI", {both("I"), 15}, {both("A"), 14}},
     {CatII, "CatII", {both("II"), 15}, {both("A1, D1, E1"), 14}},
     {CatIII, "CatIII", {both("III"), 15}, {both("B1+D, B1+F, B+E, B+C1, H"), 14}},
     {CatIV, "CatIV", {both("IV"), 15}, {both("B+D, B+F, G, H1"), 14}},
-    {GuidelineNote, "GuidelineNote",
+    {GuidelineNote,
+     "GuidelineNote",
      {{"N.v.t, zie PED 97/23/EC guideline 1/5", "N.a., see PED 97/23/EC guideline 1/5"}, 10},
      {{"Vrije keus, ten minste A", "Free choise, at least A"}, 10}},
     {Undetermined, "Undetermined", {both("?"), 15}, {both("?"), 14}},
@@ -242,13 +319,20 @@ const CodeInfo& infoFor(CategoryCode code) {
 
 } // namespace
 
-CategoryText categoryText(CategoryCode code) { return infoFor(code).category; }
-ModulesText modulesFor(CategoryCode code) { return infoFor(code).modules; }
-std::string_view categoryCodeName(CategoryCode code) { return infoFor(code).name; }
+CategoryText categoryText(CategoryCode code) {
+    return infoFor(code).category;
+}
+ModulesText modulesFor(CategoryCode code) {
+    return infoFor(code).modules;
+}
+std::string_view categoryCodeName(CategoryCode code) {
+    return infoFor(code).name;
+}
 
 CategoryCode categoryFromText(std::string_view text) {
     for (const auto& info : kCodes) {
-        if (info.code != Undetermined && (info.category.text.nl == text || info.category.text.en == text)) {
+        if (info.code != Undetermined &&
+            (info.category.text.nl == text || info.category.text.en == text)) {
             return info.code;
         }
     }

@@ -46,10 +46,18 @@ struct Interval {
     [[nodiscard]] constexpr bool contains(double x) const { return x > low && x <= high; }
 };
 
-constexpr Interval above(double a) { return {a, std::numeric_limits<double>::infinity()}; }
-constexpr Interval atMost(double b) { return {-std::numeric_limits<double>::infinity(), b}; }
-constexpr Interval range(double a, double b) { return {a, b}; }
-constexpr Interval anyValue() { return {}; }
+constexpr Interval above(double a) {
+    return {a, std::numeric_limits<double>::infinity()};
+}
+constexpr Interval atMost(double b) {
+    return {-std::numeric_limits<double>::infinity(), b};
+}
+constexpr Interval range(double a, double b) {
+    return {a, b};
+}
+constexpr Interval anyValue() {
+    return {};
+}
 
 // The yes/no question some tables ask: unstable gas (tables 1 and 6), design temperature above
 // 350 degrees C (table 7).

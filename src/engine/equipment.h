@@ -21,8 +21,8 @@ struct EquipmentRecord {
     std::string designPressureText = "0,0";
     std::string kviPressureText = "0,0";
     PressureSource pressureSource = PressureSource::Design;
-    std::string sizeText = "0"; // V in litres (tables 1 to 5) or DN in mm (tables 6 to 9)
-    bool unstableGas = false;   // asked for tables 1 and 6
+    std::string sizeText = "0";      // V in litres (tables 1 to 5) or DN in mm (tables 6 to 9)
+    bool unstableGas = false;        // asked for tables 1 and 6
     bool designTempAbove350 = false; // asked for table 7
 
     [[nodiscard]] const std::string& selectedPressureText() const {

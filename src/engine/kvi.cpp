@@ -30,10 +30,11 @@ constexpr std::array kPurposes1b{
                     "gasafname.",
                     " Pressure equipment used as propane storage tank on a   building ground with "
                     "vapour discharge"}},
-    StoragePurpose{"opt3Tabel1b",
-                   {" Drukvat is bedoeld als opslagreservoir voor zuurstof of      distikstofoxyde "
-                    "(N2O).",
-                    " Pressure equipment used as storage tank for oxigen or    nitrousoxyde (N2O)"}},
+    StoragePurpose{
+        "opt3Tabel1b",
+        {" Drukvat is bedoeld als opslagreservoir voor zuurstof of      distikstofoxyde "
+         "(N2O).",
+         " Pressure equipment used as storage tank for oxigen or    nitrousoxyde (N2O)"}},
     StoragePurpose{"opt4Tabel1b", {" Geen van bovenstaande", " None of above mentioned options"}},
 };
 
@@ -57,30 +58,37 @@ struct Family {
 };
 
 constexpr std::array kFamilies{
-    Family{1, 6,
-           {{"Gas stofgroep 1 met eigenschap zeer vergiftig / ontplofbaar",
-             "Gas group 1 with property very poisonous / explosive"},
-            {"Gas stofgroep 1 met eigenschap vergiftig / oxyderend / (zeer licht, licht) ontvlambaar",
-             "Gas group 1 with property poisonous / oxidising / (very light, light) inflamable"},
-            false}},
-    Family{2, 7,
-           {{"Gas stofgroep 2 met eigenschap milieugevaarlijk als bedoeld in het BRZO 9a/b-10a/b (*)",
-             "Gas group 2 with property environment dangerous referred to in BRZO 9a/b-10a/b (*)"},
-            {"Overige gassen stofgroep 2", "Other gases group 2"},
-            true}},
-    Family{3, 8,
+    Family{
+        1,
+        6,
+        {{"Gas stofgroep 1 met eigenschap zeer vergiftig / ontplofbaar",
+          "Gas group 1 with property very poisonous / explosive"},
+         {"Gas stofgroep 1 met eigenschap vergiftig / oxyderend / (zeer licht, licht) ontvlambaar",
+          "Gas group 1 with property poisonous / oxidising / (very light, light) inflamable"},
+         false}},
+    Family{
+        2,
+        7,
+        {{"Gas stofgroep 2 met eigenschap milieugevaarlijk als bedoeld in het BRZO 9a/b-10a/b (*)",
+          "Gas group 2 with property environment dangerous referred to in BRZO 9a/b-10a/b (*)"},
+         {"Overige gassen stofgroep 2", "Other gases group 2"},
+         true}},
+    Family{3,
+           8,
            {{"Vloeistof stofgroep 1 met eigenschap zeer vergiftig / ontplofbaar",
              "Liquid group 1 with property very poisonous / explosive"},
             {"Vloeistof stofgroep 1 met eigenschap vergiftig / oxyderend / (zeer licht, licht) "
              "ontvlambaar",
              "Liquid group 1 with property poisonous / oxidising / (very light, light) inflamable"},
             false}},
-    Family{4, 9,
-           {{"Vloeistof stofgroep 2 met eigenschap milieugevaarlijk als bedoeld in het BRZO "
-             "9a/b-10a/b (*)",
-             "Liquid group 2 with property environment dangerous referred to in BRZO 9a/b-10a/b (*)"},
-            {"Overige vloeistoffen stofgroep 2", "Other liquids group 2"},
-            true}},
+    Family{
+        4,
+        9,
+        {{"Vloeistof stofgroep 2 met eigenschap milieugevaarlijk als bedoeld in het BRZO "
+          "9a/b-10a/b (*)",
+          "Liquid group 2 with property environment dangerous referred to in BRZO 9a/b-10a/b (*)"},
+         {"Overige vloeistoffen stofgroep 2", "Other liquids group 2"},
+         true}},
 };
 
 // How a KVI table reaches its verdict after refinement.
@@ -96,17 +104,21 @@ struct KviTableRule {
     std::string_view code;
     BiText classText;
     Procedure procedure = Procedure::Categories;
-    double sizeAbove = -1; // the size must exceed this (V > 1 for 3a, V > 10 for 4a, DN > 65 for 8b)
+    double sizeAbove =
+        -1; // the size must exceed this (V > 1 for 3a, V > 10 for 4a, DN > 65 for 8b)
     std::array<CategoryCode, 4> compulsoryCategories{Undetermined, Undetermined, Undetermined,
                                                      Undetermined};
 };
 
 // Matched in this order; the row of the PED table and class decides.
 const std::array kKviTables{
-    KviTableRule{"1a",
-                 {"Gas stofgroep 1 met eigenschap zeer vergiftig / ontplofbaar, KVI conform Tabel 1a",
-                  "Gas group 1 with property very poisonous / explosive, KVI according to Table 1a"},
-                 Procedure::Categories, -1, {CatI, CatII, CatIII, CatIV}},
+    KviTableRule{
+        "1a",
+        {"Gas stofgroep 1 met eigenschap zeer vergiftig / ontplofbaar, KVI conform Tabel 1a",
+         "Gas group 1 with property very poisonous / explosive, KVI according to Table 1a"},
+        Procedure::Categories,
+        -1,
+        {CatI, CatII, CatIII, CatIV}},
     KviTableRule{"1b",
                  {"Gas stofgroep 1 met eigenschap vergiftig / oxyderend / (zeer licht, licht) "
                   "ontvlambaar, KVI conform Tabel 1b",
@@ -118,7 +130,9 @@ const std::array kKviTables{
                   "9a/b-10a/b (*), KVI conform Tabel 2a",
                   "Gas group 2 with property environment dangerous referred to in BRZO "
                   "9a/b-10a/b (*), KVI according to Table 2a"},
-                 Procedure::Categories, -1, {CatII, CatIII, CatIV}},
+                 Procedure::Categories,
+                 -1,
+                 {CatII, CatIII, CatIV}},
     KviTableRule{"2b",
                  {"Overige gassen stofgroep 2, KVI conform Tabel 2b",
                   "Other gases group 2, KVI according to Table 2b"},
@@ -128,27 +142,38 @@ const std::array kKviTables{
                   "Tabel 3a",
                   "Liquid group 1 with property very poisonous / explosive, KVI according to "
                   "Table 3a"},
-                 Procedure::Categories, 1, {CatI, CatII, CatIII}},
+                 Procedure::Categories,
+                 1,
+                 {CatI, CatII, CatIII}},
     KviTableRule{"3b",
                  {"Vloeistof stofgroep 1 met eigenschap vergiftig / oxyderend / (zeer licht, "
                   "licht) ontvlambaar, KVI conform Tabel 3b",
                   "Liquid group 1 with property poisonous / oxidising / (very light, light) "
                   "inflamable, KVI according to Table 3b"},
-                 Procedure::Categories, 1, {CatII, CatIII}},
+                 Procedure::Categories,
+                 1,
+                 {CatII, CatIII}},
     KviTableRule{"4a",
                  {"Vloeistof stofgroep 2 met eigenschap milieugevaarlijk als bedoeld in het BRZO "
                   "9a/b-10a/b (*), KVI conform Tabel 4a",
                   "Liquid group 2 with property environment dangerous referred to in BRZO "
                   "9a/b-10a/b (*), KVI according to Table 4a"},
-                 Procedure::Categories, 10, {CatI, CatII}},
+                 Procedure::Categories,
+                 10,
+                 {CatI, CatII}},
     KviTableRule{"4b",
                  {"Overige vloeistoffen stofgroep 2, KVI conform Tabel 4b",
                   "Other liquids group 2, KVI according to Table 4b"},
-                 Procedure::Categories, -1, {CatII}},
-    KviTableRule{"6a",
-                 {"Gas stofgroep 1 met eigenschap zeer vergiftig / ontplofbaar, KVI conform Tabel 6a",
-                  "Gas group 1 with property very poisonous / explosive, KVI acording to Table 6a"},
-                 Procedure::Categories, -1, {CatI, CatII, CatIII}},
+                 Procedure::Categories,
+                 -1,
+                 {CatII}},
+    KviTableRule{
+        "6a",
+        {"Gas stofgroep 1 met eigenschap zeer vergiftig / ontplofbaar, KVI conform Tabel 6a",
+         "Gas group 1 with property very poisonous / explosive, KVI acording to Table 6a"},
+        Procedure::Categories,
+        -1,
+        {CatI, CatII, CatIII}},
     KviTableRule{"6b",
                  {"Gas stofgroep 1 met eigenschap vergiftig / oxyderend / (zeer licht, licht) "
                   "ontvlambaar, KVI conform Tabel 6b",
@@ -160,7 +185,9 @@ const std::array kKviTables{
                   "9a/b-10a/b (*), KVI conform Tabel 7a",
                   "Gas group 2 with property environment dangerous referred to in BRZO "
                   "9a/b-10a/b (*), KVI according to Table 7a"},
-                 Procedure::Categories, -1, {CatII, CatIII}},
+                 Procedure::Categories,
+                 -1,
+                 {CatII, CatIII}},
     KviTableRule{"7b",
                  {"Overige gassen stofgroep 2, KVI conform Tabel 7b",
                   "Other gases group 2, KVI according to Table 7b"},
@@ -170,23 +197,31 @@ const std::array kKviTables{
                   "Tabel 8a",
                   "Liquid group 1 with property very poisonous / explosive, KVI according to "
                   "Table 8a"},
-                 Procedure::Categories, -1, {CatI, CatII, CatIII}},
+                 Procedure::Categories,
+                 -1,
+                 {CatI, CatII, CatIII}},
     KviTableRule{"8b",
                  {"Vloeistof stofgroep 1 met eigenschap vergiftig / oxyderend / (zeer licht, "
                   "licht) ontvlambaar, KVI conform Tabel 8b",
                   "Liquid group 1 with property poisonous / oxidising / (very light, light) "
                   "inflamable, KVI according to Table 8b"},
-                 Procedure::Categories, 65, {CatI, CatII, CatIII}},
+                 Procedure::Categories,
+                 65,
+                 {CatI, CatII, CatIII}},
     KviTableRule{"9a",
                  {"Vloeistof stofgroep 2 met eigenschap milieugevaarlijk als bedoeld in het BRZO "
                   "9a/b-10a/b (*), KVI conform Tabel 9a",
                   "Liquid group 2 with property environment dangerous referred to in BRZO "
                   "9a/b-10a/b (*), KVI according to Table 9a"},
-                 Procedure::Categories, -1, {CatI, CatII}},
+                 Procedure::Categories,
+                 -1,
+                 {CatI, CatII}},
     KviTableRule{"9b",
                  {"Overige vloeistoffen stofgroep 2, KVI conform Tabel 9b",
                   "Other liquids group 2, KVI according to Table 9b"},
-                 Procedure::Categories, -1, {CatII}},
+                 Procedure::Categories,
+                 -1,
+                 {CatII}},
 };
 
 // The 6b rule list: first match wins; the answer is the unstable-gas answer.
@@ -203,14 +238,26 @@ constexpr std::array kRules6b{
     Rule6b{.dn = above(65), .category = CatII, .unstable = false, .verdict = Compulsory},
     Rule6b{.category = CatIII, .unstable = false, .verdict = Compulsory},
     // 15.39 is PS * DN = 1000 read at DN = 65, as printed on chart 6b
-    Rule6b{.dn = above(65), .ps = above(15.39), .category = CatIII, .unstable = true,
+    Rule6b{.dn = above(65),
+           .ps = above(15.39),
+           .category = CatIII,
+           .unstable = true,
            .verdict = Compulsory},
     Rule6b{.dn = above(100), .category = CatIII, .unstable = true, .verdict = Compulsory},
-    Rule6b{.dn = above(65), .product = above(1000), .category = CatIII, .unstable = true,
+    Rule6b{.dn = above(65),
+           .product = above(1000),
+           .category = CatIII,
+           .unstable = true,
            .verdict = Compulsory},
-    Rule6b{.dn = range(65, 100), .ps = atMost(10), .category = CatIII, .unstable = true,
+    Rule6b{.dn = range(65, 100),
+           .ps = atMost(10),
+           .category = CatIII,
+           .unstable = true,
            .verdict = CompulsoryException},
-    Rule6b{.dn = above(65), .product = atMost(1000), .category = CatIII, .unstable = true,
+    Rule6b{.dn = above(65),
+           .product = atMost(1000),
+           .category = CatIII,
+           .unstable = true,
            .verdict = CompulsoryException},
 };
 
@@ -248,7 +295,9 @@ void showGeneralVerdict(KviResult& result, KviVerdict verdict) {
     result.careNote = isNotCompulsory(verdict);
 }
 
-bool tableIs(const KviInputs& in, int table) { return in.pedTable == table; }
+bool tableIs(const KviInputs& in, int table) {
+    return in.pedTable == table;
+}
 
 } // namespace
 
@@ -280,8 +329,12 @@ std::optional<RefinementOptions> refinementOptionsFor(int pedTable) {
     return std::nullopt;
 }
 
-std::span<const StoragePurpose> storagePurposes1b() { return kPurposes1b; }
-std::span<const StoragePurpose> storagePurposes2b() { return kPurposes2b; }
+std::span<const StoragePurpose> storagePurposes1b() {
+    return kPurposes1b;
+}
+std::span<const StoragePurpose> storagePurposes2b() {
+    return kPurposes2b;
+}
 
 double shownProduct(double product) {
     const NumberFormat format = NumberFormat::dot();
@@ -379,8 +432,8 @@ std::string_view reclassificationNoteText() {
 
 KviResult openKvi(const KviInputs& in) {
     KviResult result;
-    result.hazardText = in.group1 ? BiText{"1: gevaarlijk", "1: dangerous"}
-                                  : BiText{"2: overig", "2: other"};
+    result.hazardText =
+        in.group1 ? BiText{"1: gevaarlijk", "1: dangerous"} : BiText{"2: overig", "2: other"};
     result.phaseText = in.gas ? BiText{"Gas", "Gas"} : BiText{"Vloeistof", "Liquid"};
     result.unstableMarker = (tableIs(in, 1) || tableIs(in, 6)) && in.unstableGas;
 
@@ -400,11 +453,11 @@ KviResult openKvi(const KviInputs& in) {
         const double ps = in.ps;
         const double dn = in.size;
         const double product = in.product;
-        const bool hot = (ps > 35 && range(100, 250).contains(dn)) ||
-                         (range(14, 35).contains(ps) && range(100, 250).contains(dn) &&
-                          product > 3500) ||
-                         (range(0.5, 20).contains(ps) && range(250, 10000).contains(dn) &&
-                          range(3500, 5000).contains(product));
+        const bool hot =
+            (ps > 35 && range(100, 250).contains(dn)) ||
+            (range(14, 35).contains(ps) && range(100, 250).contains(dn) && product > 3500) ||
+            (range(0.5, 20).contains(ps) && range(250, 10000).contains(dn) &&
+             range(3500, 5000).contains(product));
         if (hot) {
             result.categoryShown = {"III*  (uitzondering)", "III*  (exception)"};
             result.temperatureMarker = true;
@@ -430,7 +483,8 @@ void applyRefinement(KviResult& result, const KviInputs& in, KviClass kviClass) 
     result.printAvailable = true;
     result.careNote = false;
 
-    const std::string code{static_cast<char>('0' + in.pedTable), kviClass == KviClass::A ? 'a' : 'b'};
+    const std::string code{static_cast<char>('0' + in.pedTable),
+                           kviClass == KviClass::A ? 'a' : 'b'};
     for (const auto& row : kKviTables) {
         if (row.code != code) {
             continue;
@@ -440,9 +494,9 @@ void applyRefinement(KviResult& result, const KviInputs& in, KviClass kviClass) 
         switch (row.procedure) {
         case Procedure::Categories: {
             bool compulsory = in.size > row.sizeAbove;
-            compulsory = compulsory && std::find(row.compulsoryCategories.begin(),
-                                                 row.compulsoryCategories.end(),
-                                                 in.pedCategory) != row.compulsoryCategories.end() &&
+            compulsory = compulsory &&
+                         std::find(row.compulsoryCategories.begin(), row.compulsoryCategories.end(),
+                                   in.pedCategory) != row.compulsoryCategories.end() &&
                          in.pedCategory != Undetermined;
             showGeneralVerdict(result, compulsory ? Compulsory : NotCompulsory);
             break;

@@ -87,11 +87,17 @@ std::optional<KviInputs> kviInputsFromTexts(const KviTexts& texts, const NumberF
 // The product as the main screen shows it and the KVI rules read it.
 double shownProduct(double product);
 
-enum class KviVerdict { Pending, Compulsory, NotCompulsory, CompulsoryException, NotCompulsoryException };
+enum class KviVerdict {
+    Pending,
+    Compulsory,
+    NotCompulsory,
+    CompulsoryException,
+    NotCompulsoryException
+};
 enum class VerdictPanel { General, Table1b, Table2b };
 enum class AdditionalData { None, Table1b, Table2b };
 
-std::string_view verdictCodeName(KviVerdict verdict); // "pending", "compulsory", ...
+std::string_view verdictCodeName(KviVerdict verdict);     // "pending", "compulsory", ...
 std::string_view additionalDataName(AdditionalData data); // "none", "1b", "2b"
 
 // Text of a verdict in the language; "?" while pending. `kviTable` matters for the English
@@ -104,11 +110,11 @@ std::string_view careNoteText();
 std::string_view reclassificationNoteText();
 
 struct KviResult {
-    std::string table;      // "1a" ... "9b", "5", or empty until the class is refined
-    BiText classText;       // empty for table 5 and before refinement
-    BiText hazardText;      // "1: gevaarlijk" ...; "n.v.t." for table 5
-    BiText phaseText;       // "Gas" / "Vloeistof"; "n.v.t." for table 5
-    BiText categoryShown;   // the PED category, or one of the KVI-only exception texts
+    std::string table;    // "1a" ... "9b", "5", or empty until the class is refined
+    BiText classText;     // empty for table 5 and before refinement
+    BiText hazardText;    // "1: gevaarlijk" ...; "n.v.t." for table 5
+    BiText phaseText;     // "Gas" / "Vloeistof"; "n.v.t." for table 5
+    BiText categoryShown; // the PED category, or one of the KVI-only exception texts
     bool unstableMarker = false;
     bool reclassificationNote = false;
     bool temperatureMarker = false;

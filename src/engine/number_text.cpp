@@ -10,8 +10,12 @@
 namespace keturo {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) {
@@ -26,9 +30,9 @@ std::string_view trimmed(std::string_view text) {
 // A number taken apart into the pieces std::from_chars wants, plus what tells an overflow from
 // an underflow when the value is out of the range of a double.
 struct Scanned {
-    std::string ascii;              // "-123.45e-6": separators normalised
-    std::int64_t exponent = 0;      // saturated exponent value
-    std::int64_t leadingPlace = 0;  // decimal place of the first significant digit, exponent aside
+    std::string ascii;             // "-123.45e-6": separators normalised
+    std::int64_t exponent = 0;     // saturated exponent value
+    std::int64_t leadingPlace = 0; // decimal place of the first significant digit, exponent aside
     bool anySignificantDigit = false;
 };
 
@@ -202,8 +206,8 @@ std::string formatFixed(std::string_view text, const NumberFormat& format) {
     }
     // 309 integer digits at most for a finite double, plus sign, point and two decimals.
     std::array<char, 400> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), *value, std::chars_format::fixed, 2);
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), *value,
+                                      std::chars_format::fixed, 2);
     std::string ascii(buffer.data(), result.ptr);
     if (ascii == "-0.00") {
         ascii = "0.00"; // a tiny negative value rounds to zero; a signed zero only confuses

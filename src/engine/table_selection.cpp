@@ -23,7 +23,9 @@ constexpr std::array kRules{
 
 } // namespace
 
-std::span<const TableSelectionRule> tableSelectionRules() { return kRules; }
+std::span<const TableSelectionRule> tableSelectionRules() {
+    return kRules;
+}
 
 std::optional<int> selectTable(EquipmentType type, FluidState state, FluidGroup group) {
     for (const auto& rule : kRules) {
@@ -42,6 +44,8 @@ SizeCaptions sizeCaptionsFor(int table) {
     return {"Diameter DN", "mm", "PS * DN"};
 }
 
-SizeCaptions designSizeCaptions() { return {" Volume V ", "L", " PS * V "}; }
+SizeCaptions designSizeCaptions() {
+    return {" Volume V ", "L", " PS * V "};
+}
 
 } // namespace keturo

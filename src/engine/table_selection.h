@@ -24,7 +24,9 @@ std::span<const TableSelectionRule> tableSelectionRules();
 // Table 1 to 9, or nothing when no rule holds (cannot happen with valid enumerations).
 std::optional<int> selectTable(EquipmentType type, FluidState state, FluidGroup group);
 
-[[nodiscard]] constexpr bool isPipingTable(int table) { return table >= 6 && table <= 9; }
+[[nodiscard]] constexpr bool isPipingTable(int table) {
+    return table >= 6 && table <= 9;
+}
 
 struct SizeCaptions {
     std::string_view size;    // lblVolume

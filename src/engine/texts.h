@@ -20,6 +20,8 @@ struct BiText {
 };
 
 // The same text in both languages.
-constexpr BiText both(std::string_view text) { return {text, text}; }
+constexpr BiText both(std::string_view text) {
+    return {text, text};
+}
 
 } // namespace keturo

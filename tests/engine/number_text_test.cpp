@@ -1,0 +1,144 @@
+#include "engine/number_text.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace keturo {
+namespace {
+
+struct ParseCase {
+    std::string text;
+    bool dutch;
+    std::optional<double> expected;
+};
+
+class ParseLocaleNumberTest : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseLocaleNumberTest, ReadsOrRejects) {
+    const ParseCase& c = GetParam();
+    const auto format = c.dutch ? NumberFormat::comma() : NumberFormat::dot();
+    const auto value = parseLocaleNumber(c.text, format);
+    ASSERT_EQ(value.has_value(), c.expected.has_value()) << '"' << c.text << '"';
+    if (c.expected) {
+        EXPECT_DOUBLE_EQ(*value, *c.expected) << '"' << c.text << '"';
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseLocaleNumberTest,
+    testing::Values(
+        // Dutch: decimal comma, dot groups in threes
+        ParseCase{"0,0", true, 0.0}, ParseCase{"12,5", true, 12.5},
+        ParseCase{"1.000", true, 1000.0}, ParseCase{"1.000,25", true, 1000.25},
+        ParseCase{"12.345.678", true, 12345678.0},
+        ParseCase{"1.5", true, std::nullopt}, // not read as 15: a group needs three digits
+        ParseCase{"1.0000", true, std::nullopt}, ParseCase{"1.", true, std::nullopt},
+        ParseCase{"1000.000", true, std::nullopt}, ParseCase{"0,5", true, 0.5},
+        ParseCase{",5", true, 0.5}, ParseCase{"5,", true, 5.0}, ParseCase{"-3,25", true, -3.25},
+        ParseCase{"+7", true, 7.0}, ParseCase{"  7,00  ", true, 7.0},
+        ParseCase{"1,5e3", true, 1500.0}, ParseCase{"1,5E-3", true, 0.0015},
+        ParseCase{"12.5", true, std::nullopt},
+        // dot-decimal locale
+        ParseCase{"12.5", false, 12.5}, ParseCase{"1,000.5", false, 1000.5},
+        ParseCase{"1e400", false, std::nullopt}, ParseCase{"-1e400", false, std::nullopt},
+        ParseCase{"1e-400", false, 0.0}, ParseCase{"0.000001e-320", false, 0.0},
+        ParseCase{"1.7976931348623157e308", false, std::numeric_limits<double>::max()},
+        ParseCase{"4.9e-324", false, 4.9e-324},
+        // never numeric
+        ParseCase{"", false, std::nullopt}, ParseCase{"   ", false, std::nullopt},
+        ParseCase{"inf", false, std::nullopt}, ParseCase{"-inf", false, std::nullopt},
+        ParseCase{"infinity", false, std::nullopt}, ParseCase{"nan", false, std::nullopt},
+        ParseCase{"NaN", false, std::nullopt}, ParseCase{"abc", false, std::nullopt},
+        ParseCase{"1a", false, std::nullopt}, ParseCase{"1 2", false, std::nullopt},
+        ParseCase{"--1", false, std::nullopt}, ParseCase{"+-1", false, std::nullopt},
+        ParseCase{".", false, std::nullopt}, ParseCase{"e5", false, std::nullopt},
+        ParseCase{"1e", false, std::nullopt}, ParseCase{"1e+", false, std::nullopt},
+        ParseCase{"0x10", false, std::nullopt}, ParseCase{"1,2,3", false, std::nullopt},
+        ParseCase{std::string("1\0", 2), false, std::nullopt},
+        ParseCase{std::string(400, '9'), false, std::nullopt}, // beyond a double
+        ParseCase{"1" + std::string(300, '0'), false, 1e300}));
+
+TEST(ParseLocaleNumber, TakesSeparatorsFromTheFormat) {
+    const NumberFormat swiss{".", "'"};
+    EXPECT_EQ(parseLocaleNumber("1'234.5", swiss), 1234.5);
+    const NumberFormat french{",", "\xC2\xA0"}; // no-break space groups
+    EXPECT_EQ(parseLocaleNumber("1\xC2\xA0"
+                                "234,5",
+                                french),
+              1234.5);
+    const NumberFormat noGroups{",", ""};
+    EXPECT_FALSE(parseLocaleNumber("1.234", noGroups).has_value());
+}
+
+struct FixedCase {
+    std::string text;
+    bool dutch;
+    std::string expected;
+};
+
+class FormatFixedTest : public testing::TestWithParam<FixedCase> {};
+
+TEST_P(FormatFixedTest, RewritesNumericTextOnly) {
+    const FixedCase& c = GetParam();
+    EXPECT_EQ(formatFixed(c.text, c.dutch ? NumberFormat::comma() : NumberFormat::dot()),
+              c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormatFixedTest,
+    testing::Values(FixedCase{"7", true, "7,00"}, FixedCase{"12,5", true, "12,50"},
+                    FixedCase{"3", true, "3,00"}, FixedCase{",5", true, "0,50"},
+                    FixedCase{"1.234,567", true, "1234,57"}, FixedCase{"-2", true, "-2,00"},
+                    FixedCase{"-0,001", true, "0,00"}, FixedCase{"1e3", true, "1000,00"},
+                    FixedCase{"12.5", false, "12.50"}, FixedCase{"abc", true, "abc"},
+                    FixedCase{"", true, ""}, FixedCase{"1.5", true, "1.5"},
+                    FixedCase{"1e400", false, "1e400"}, FixedCase{"nan", false, "nan"}));
+
+TEST(FormatFixed, HugeValueKeepsEveryIntegerDigit) {
+    const std::string text = formatFixed("1e300", NumberFormat::dot());
+    EXPECT_EQ(text.size(), 301U + 3U);
+    EXPECT_TRUE(text.ends_with(".00"));
+    EXPECT_EQ(parseLocaleNumber(text, NumberFormat::dot()), 1e300);
+}
+
+struct GeneralCase {
+    double value;
+    std::string dutch;
+    std::string dot;
+};
+
+class FormatGeneralTest : public testing::TestWithParam<GeneralCase> {};
+
+TEST_P(FormatGeneralTest, ShortestTextUpToFifteenDigits) {
+    const GeneralCase& c = GetParam();
+    EXPECT_EQ(formatGeneral(c.value, NumberFormat::comma()), c.dutch);
+    EXPECT_EQ(formatGeneral(c.value, NumberFormat::dot()), c.dot);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormatGeneralTest,
+    testing::Values(GeneralCase{100, "100", "100"}, GeneralCase{0, "0", "0"},
+                    GeneralCase{12.5, "12,5", "12.5"}, GeneralCase{0.1 * 3, "0,3", "0.3"},
+                    GeneralCase{1.0 / 3, "0,333333333333333", "0.333333333333333"},
+                    GeneralCase{-4.25, "-4,25", "-4.25"},
+                    GeneralCase{200.00000000000003, "200", "200"},
+                    GeneralCase{123456789012345, "123456789012345", "123456789012345"},
+                    GeneralCase{1e15, "1E+15", "1E+15"}, GeneralCase{1e20, "1E+20", "1E+20"},
+                    GeneralCase{0.0001, "0,0001", "0.0001"}, GeneralCase{0.00001, "1E-05", "1E-05"},
+                    GeneralCase{2.5e-7, "2,5E-07", "2.5E-07"}));
+
+TEST(FormatGeneral, ReadsBackAsTheSameShownValue) {
+    for (const double value : {0.1, 7.0 / 3, 1e-300, 9.87654321e200, 50.000000000000007}) {
+        SCOPED_TRACE(value);
+        const std::string text = formatGeneral(value, NumberFormat::comma());
+        const auto back = parseLocaleNumber(text, NumberFormat::comma());
+        ASSERT_TRUE(back.has_value()) << text;
+        EXPECT_NEAR(*back, value, std::abs(value) * 1e-14);
+    }
+}
+
+} // namespace
+} // namespace keturo
