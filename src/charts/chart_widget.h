@@ -1,0 +1,47 @@
+#pragma once
+// A chart (Annex II or KVI) shown in a frame of 6855 x 3975 twips with its red marker.
+// The marker is a child widget (named e.g. "shpTabel1"), so a marker outside the frame is cut off
+// by the frame, never clamped.
+
+#include "charts/chart_definition.h"
+#include "engine/chart_geometry.h"
+
+#include <QWidget>
+
+namespace keturo::charts {
+
+class ChartWidget : public QWidget {
+    Q_OBJECT
+public:
+    // `definition` must outlive the widget (the definitions are static data).
+    explicit ChartWidget(const ChartDefinition& definition, QWidget* parent = nullptr);
+
+    const ChartDefinition& definition() const;
+
+    // The marker's top-left corner in twips relative to the frame (as markerPosition gives it).
+    void setMarker(MarkerPosition position);
+    MarkerPosition marker() const;
+    void setMarkerVisible(bool visible);
+    bool markerVisible() const;
+    // Object name of the marker child widget ("shpTabel1" to "shpTabel9" on the main screen).
+    void setMarkerName(const QString& name);
+    QWidget* markerWidget() const;
+
+    // Chart 6b only: the dotted exception line, hidden until shown.
+    void setExceptionLineVisible(bool visible);
+    bool exceptionLineVisible() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void placeMarker();
+
+    const ChartDefinition* definition_;
+    QWidget* marker_;
+    MarkerPosition position_;
+    bool exceptionLine_ = false;
+};
+
+} // namespace keturo::charts
