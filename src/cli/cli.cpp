@@ -25,6 +25,7 @@ constexpr std::array kBatchOptions{
     OptionSpec{"lang", true},
     OptionSpec{"format", true},
     OptionSpec{"decimal", true},
+    OptionSpec{"report", true},
 };
 
 struct FileCloser {
@@ -34,6 +35,8 @@ struct FileCloser {
         }
     }
 };
+
+} // namespace
 
 bool parseLanguage(std::string_view word, Language& language) {
     if (word.empty() || word == "en") {
@@ -115,6 +118,8 @@ std::string readClassifyItem(const ParsedOptions& options, ItemSpec& spec) {
     return {};
 }
 
+namespace {
+
 int runClassify(std::span<const std::string_view> args, const Streams& streams) {
     const ParsedOptions options = parseOptions(args, kClassifyOptions);
     if (!options.error.empty()) {
@@ -152,7 +157,8 @@ int runClassify(std::span<const std::string_view> args, const Streams& streams) 
     return item.ok() ? kExitOk : kExitItemError;
 }
 
-int runBatchCommand(std::span<const std::string_view> args, const Streams& streams) {
+int runBatchCommand(std::span<const std::string_view> args, const Streams& streams,
+                    const BatchReportFactory& reportFactory) {
     const ParsedOptions options = parseOptions(args, kBatchOptions);
     if (!options.error.empty()) {
         return usageError(streams, options.error);
@@ -182,10 +188,31 @@ int runBatchCommand(std::span<const std::string_view> args, const Streams& strea
         }
         input = file.get();
     }
+    std::unique_ptr<BatchReport> report;
+    if (options.has("report")) {
+        if (options.get("report").empty()) {
+            return usageError(streams, "--report needs a file name");
+        }
+        if (!reportFactory) {
+            return usageError(streams, "this build of keturo-cli writes no reports");
+        }
+        std::string problem;
+        report = reportFactory(std::string(options.get("report")), batch.language, batch.format,
+                               problem);
+        if (!report) {
+            return usageError(streams, problem);
+        }
+    }
+    ItemSink sink;
+    if (report) {
+        sink = [&report](const ItemSpec& spec, const ItemOutcome& item) {
+            report->addPage(spec, item);
+        };
+    }
     BatchSummary summary;
     {
         OutputBuffer out(streams.out);
-        summary = runBatch(input, out, batch);
+        summary = runBatch(input, out, batch, sink);
         if (!out.flush()) {
             std::fprintf(streams.err, "keturo-cli: writing the output failed\n");
             return kExitUsage;
@@ -194,10 +221,20 @@ int runBatchCommand(std::span<const std::string_view> args, const Streams& strea
     if (!summary.fatal.empty()) {
         return usageError(streams, summary.fatal);
     }
+    if (report) {
+        if (const std::string problem = report->finish(); !problem.empty()) {
+            std::fprintf(streams.err, "keturo-cli: %s\n", problem.c_str());
+            return kExitUsage;
+        }
+    }
     return summary.failedRows == 0 ? kExitOk : kExitItemError;
 }
 
 } // namespace
+
+std::span<const OptionSpec> classifyOptions() {
+    return kClassifyOptions;
+}
 
 std::string_view helpText() {
     return R"(keturo-cli: classifies pressure equipment under the Pressure Equipment Directive 97/23/EC
@@ -209,7 +246,9 @@ Usage:
                       --ps NUMBER --size NUMBER [--unstable yes|no] [--ts350 yes|no]
                       [--kvi] [--kvi-class a|b] [--kvi-purpose N]
                       [--lang nl|en] [--format text|json] [--decimal .|,] [--tag TEXT]
-  keturo-cli batch [--lang nl|en] [--format csv|json] [--decimal .|,] [FILE | -]
+  keturo-cli batch [--lang nl|en] [--format csv|json] [--decimal .|,] [--report FILE.pdf]
+                   [FILE | -]
+  keturo-cli report --out FILE.pdf [--description TEXT] <the classify options>
   keturo-cli --help | --version
 
   --ps      maximum allowable pressure PS in bar
@@ -221,6 +260,10 @@ batch reads CSV with a header row; columns by name, in any order:
 and writes one row (csv) or one JSON object per line (json) for every input row:
   tag,table,category,exception,modules,product,rule,kvi_table,kvi_verdict,kvi_care_note,error
 
+report writes the printed PED page of one item as a one-page PDF; batch --report writes
+one such page for every row that classified (the tag is the description). A row with an
+error gets no page: its error column says why.
+
 Exit status: 0 all classified, 1 an item or row had an error, 2 usage error or unreadable file.
 )";
 }
@@ -231,8 +274,8 @@ int usageError(const Streams& streams, std::string_view message) {
     return kExitUsage;
 }
 
-int runCli(std::span<const std::string_view> args, const Streams& streams,
-           const Subcommands& extra) {
+int runCli(std::span<const std::string_view> args, const Streams& streams, const Subcommands& extra,
+           const BatchReportFactory& batchReport) {
     if (args.empty()) {
         return usageError(streams, "no command given");
     }
@@ -250,7 +293,7 @@ int runCli(std::span<const std::string_view> args, const Streams& streams,
         return runClassify(rest, streams);
     }
     if (command == "batch") {
-        return runBatchCommand(rest, streams);
+        return runBatchCommand(rest, streams, batchReport);
     }
     if (const auto it = extra.find(command); it != extra.end()) {
         return it->second(rest, streams);

@@ -13,11 +13,13 @@
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     keturo::cli::Subcommands extra;
+    keturo::cli::BatchReportFactory batchReport;
 #ifdef KETURO_HAS_CHARTS
     extra.emplace("chart", &keturo::charts::runChartCommand);
 #endif
 #ifdef KETURO_HAS_REPORTS
     extra.emplace("report", &keturo::print::runReportCommand);
+    batchReport = &keturo::print::openBatchReport;
 #endif
-    return keturo::cli::runCli(args, keturo::cli::Streams{}, extra);
+    return keturo::cli::runCli(args, keturo::cli::Streams{}, extra, batchReport);
 }

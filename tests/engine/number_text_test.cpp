@@ -1,10 +1,16 @@
 #include "engine/number_text.h"
 
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <iomanip>
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace keturo {
 namespace {
@@ -137,6 +143,55 @@ TEST(FormatGeneral, ReadsBackAsTheSameShownValue) {
         const auto back = parseLocaleNumber(text, NumberFormat::comma());
         ASSERT_TRUE(back.has_value()) << text;
         EXPECT_NEAR(*back, value, std::abs(value) * 1e-14);
+    }
+}
+
+// formatGeneral builds most texts from the shortest round-trip digits and rounds 16 or 17 of them
+// itself; printf's "%.15G" rounds the exact value and must agree everywhere, near ties, carries
+// into a new decade, the switch to exponent notation and subnormal values included.
+TEST(FormatGeneral, AgreesWithPrintfFifteenSignificantDigits) {
+    std::vector<double> values{1098.736,
+                               686.71 * 1.6,
+                               0.1 + 0.2,
+                               99999.999999999999,
+                               9.9999999999999995,
+                               999999999999999.9,
+                               1e15 - 0.5,
+                               1.00000000000000049,
+                               1.0000000000000051,
+                               0.000099999999999999991,
+                               2.2250738585072014e-308,
+                               4.9e-324,
+                               1.2345678901234567e-310,
+                               1.7976931348623157e308};
+    for (int exponent = -20; exponent <= 20; ++exponent) {
+        const double power = std::pow(10.0, exponent);
+        values.insert(values.end(), {power, std::nextafter(power, 0.0),
+                                     std::nextafter(power, 1e300), power * 1.2345678901234565});
+    }
+    for (const double magnitude : values) {
+        for (const double value : {magnitude, -magnitude}) {
+            std::array<char, 64> expected{};
+            std::snprintf(expected.data(), expected.size(), "%.15G", value);
+            EXPECT_EQ(formatGeneral(value, NumberFormat::dot()), expected.data())
+                << std::setprecision(17) << value;
+        }
+    }
+}
+
+// parseLocaleNumber computes short numbers exactly instead of asking std::from_chars; both must
+// give the correctly rounded value, which strtod gives too (the C locale reads '.').
+TEST(ParseLocaleNumber, ShortNumbersAreCorrectlyRounded) {
+    for (const char* text : {"0.1", "0.3", "686.71", "1098.736", "123456789012345",
+                             "1234567890123456", "9007199254740993", "0.000000000000000000001",
+                             "1e22", "1e23", "3.14159e-20", "12345678901234.5e-25", "-0", "-2.5e3",
+                             "000000000000000000012.5", "0.00000000000000000000000001"}) {
+        SCOPED_TRACE(text);
+        const auto value = parseLocaleNumber(text, NumberFormat::dot());
+        ASSERT_TRUE(value.has_value());
+        const double expected = std::strtod(text, nullptr);
+        EXPECT_EQ(std::memcmp(&*value, &expected, sizeof expected), 0)
+            << std::setprecision(17) << *value << " vs " << expected;
     }
 }
 

@@ -1,0 +1,38 @@
+#pragma once
+// The information screens (help, KVI help, articles, modules, version, disclaimer, publisher)
+// built from their layouts, with the little behaviour some of them have.
+
+#include "info/fixed_screen.h"
+#include "info/system_information.h"
+#include "platform/dialogs.h"
+#include "platform/shell.h"
+#include "ui/info/screen_catalogue.h"
+
+#include <QStringList>
+
+namespace keturo::info {
+
+// What the screens need from the desktop.
+struct InfoServices {
+    platform::Shell& shell;
+    platform::Dialogs& dialogs;
+    SystemInfoRoute route = nativeSystemInfoRoute();
+    QStringList searchPath = processSearchPath();
+};
+
+// Names of every information screen this library builds.
+QStringList informationScreenNames();
+
+// Builds one information screen owned by `owner` (not yet shown), or nullptr for another name.
+FixedScreen* buildInformationScreen(std::string_view name, QWidget* owner,
+                                    const InfoServices& services);
+
+// Registers a builder for every information screen on the opener. The shell and dialogs must
+// outlive the opener.
+void registerInformationScreens(ui::ScreenOpener& opener, platform::Shell& shell,
+                                platform::Dialogs& dialogs);
+
+// "Version 4.0.3": the version line of the version screens and of the printout.
+QString versionText();
+
+} // namespace keturo::info

@@ -1,0 +1,113 @@
+#include "platform/qt_platform.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QSettings>
+
+namespace keturo::platform {
+
+namespace {
+
+QMessageBox::Icon iconFor(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons buttonsFor(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+} // namespace
+
+bool QtDialogs::show(QWidget* owner, const Message& message) {
+    QMessageBox box(iconFor(message.icon), message.title, message.text, buttonsFor(message.buttons),
+                    owner);
+    const int answer = box.exec();
+    return answer == QMessageBox::Ok || answer == QMessageBox::Yes;
+}
+
+void QtDialogs::runModal(QWidget* screen) {
+    if (screen == nullptr) {
+        return;
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(screen)) {
+        dialog->exec();
+        return;
+    }
+    // A plain window: block its owner until it is closed or destroyed.
+    QPointer<QWidget> guard(screen);
+    screen->setWindowModality(Qt::ApplicationModal);
+    screen->show();
+    QEventLoop loop;
+    QObject::connect(screen, &QObject::destroyed, &loop, &QEventLoop::quit);
+    while (guard && guard->isVisible()) {
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+bool QtSettingsStore::write(const QString& section, const QString& key, const QString& value) {
+    QSettings settings(QStringLiteral("Keturo"), QStringLiteral("Keturo"));
+    if (!settings.isWritable()) {
+        return false;
+    }
+    settings.beginGroup(section);
+    settings.setValue(key, value);
+    settings.endGroup();
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+QDateTime QtClock::now() const {
+    return QDateTime::currentDateTime();
+}
+
+bool QtShell::openUrl(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+}
+
+bool QtShell::startProgram(const QString& path, const QStringList& arguments) {
+    return QProcess::startDetached(path, arguments);
+}
+
+bool QtShell::fileExists(const QString& path) const {
+    return QFileInfo::exists(path);
+}
+
+std::optional<QString> QtShell::configValue(const QString& key, const QString& name) const {
+#ifdef Q_OS_WIN
+    // The machine-wide part of the registry.
+    QSettings store(QStringLiteral("HKEY_LOCAL_MACHINE\\") + key, QSettings::NativeFormat);
+    const QVariant value = store.value(name);
+    if (!value.isValid()) {
+        return std::nullopt;
+    }
+    return value.toString();
+#else
+    // Other desktops keep no such store.
+    Q_UNUSED(key)
+    Q_UNUSED(name)
+    return std::nullopt;
+#endif
+}
+
+} // namespace keturo::platform

@@ -1,0 +1,302 @@
+#include "print/page_painter.h"
+
+#include "charts/chart_definition.h"
+#include "print/page_texts.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+#include <QSvgRenderer>
+#include <array>
+#include <cmath>
+
+// The pictures live in this static library; they are registered once, before first use.
+static void registerPagePictures() {
+    Q_INIT_RESOURCE(print_pictures);
+}
+
+namespace keturo::print {
+
+namespace {
+
+constexpr double kTwipsPerPoint = 20;
+constexpr double kTwipsPerPixel = 15; // line widths are given in pixels at 96 dpi
+
+// The columns of the data rows.
+constexpr double kCaptionLeft = 1140;
+constexpr double kColonLeft = 5535;
+constexpr double kFirstColonLeft = 5550;
+constexpr double kValueLeft = 6105;
+constexpr double kUnitLeft = 8595;
+constexpr double kGap = 60; // kept free between a text and what stands to its right
+
+const QString kVerdana = QStringLiteral("Verdana");
+const QString kTimes = QStringLiteral("Times New Roman");
+
+QFont pageFont(const QString& family, double points, bool bold = false) {
+    QFont font(family);
+    font.setPixelSize(static_cast<int>(std::lround(points * kTwipsPerPoint)));
+    font.setBold(bold);
+    // Letters stay letters (no "fi" or "ff" ligatures), so that a PDF of the page can be searched
+    // and its text copied as printed.
+    font.setStyleStrategy(
+        static_cast<QFont::StyleStrategy>(QFont::PreferAntialias | QFont::PreferNoShaping));
+    return font;
+}
+
+const QFont& normalFont() {
+    static const QFont font = pageFont(kVerdana, 9.75);
+    return font;
+}
+
+// One line of text whose top left is (x, y). A text wider than `width` is set in a smaller size
+// so that it keeps to its field (down to two thirds of the size), and is cut short with an
+// ellipsis only beyond that; nothing runs into the next field or off the page.
+void drawLine(QPainter& painter, const QFont& designFont, double x, double y, double width,
+              const QString& text, Qt::Alignment horizontal = Qt::AlignLeft) {
+    QFont font = designFont;
+    const int designSize = designFont.pixelSize();
+    QString shown = text;
+    for (;;) {
+        const QFontMetricsF metrics(font);
+        if (metrics.horizontalAdvance(shown) <= width) {
+            break;
+        }
+        const int smaller = font.pixelSize() - std::max(1, designSize / 40);
+        if (smaller * 3 < designSize * 2) {
+            shown = metrics.elidedText(text, Qt::ElideRight, width);
+            break;
+        }
+        font.setPixelSize(smaller);
+    }
+    painter.setFont(font);
+    const QFontMetricsF metrics(font);
+    // A smaller size stays on the line's baseline.
+    const double top = y + QFontMetricsF(designFont).ascent() - metrics.ascent();
+    painter.drawText(QRectF(x, top, width, metrics.height()), horizontal | Qt::AlignTop, shown);
+}
+
+// A text centred on x `centre`.
+void drawCentred(QPainter& painter, const QFont& font, double centre, double y,
+                 const QString& text) {
+    const double width = QFontMetricsF(font).horizontalAdvance(text);
+    drawLine(painter, font, centre - width / 2 - 1, y, width + 2, text, Qt::AlignHCenter);
+}
+
+void drawRule(QPainter& painter, QPointF from, QPointF to, double pixels) {
+    QPen pen(Qt::black);
+    pen.setWidthF(pixels * kTwipsPerPixel);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    painter.drawLine(from, to);
+}
+
+void drawPicture(QPainter& painter, const QString& resource, const QRectF& box) {
+    static const bool registered = (registerPagePictures(), true);
+    (void)registered;
+    QSvgRenderer renderer(resource);
+    if (!renderer.isValid()) {
+        return;
+    }
+    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+    renderer.render(&painter, box);
+}
+
+// A data row: caption, colon, value (and a unit where the row has one).
+struct Row {
+    double top;
+    QString caption;
+    QString value;
+    QString unit;
+};
+
+void drawRow(QPainter& painter, const Row& row, double colonLeft = kColonLeft) {
+    painter.setPen(Qt::black);
+    drawLine(painter, normalFont(), kCaptionLeft, row.top, colonLeft - kCaptionLeft - kGap,
+             row.caption);
+    drawLine(painter, normalFont(), colonLeft, row.top, kValueLeft - colonLeft,
+             QStringLiteral(":"));
+    const double valueRight = row.unit.isEmpty() ? kPageWidth : kUnitLeft - kGap;
+    drawLine(painter, normalFont(), kValueLeft, row.top, valueRight - kValueLeft, row.value);
+    if (!row.unit.isEmpty()) {
+        drawLine(painter, normalFont(), kUnitLeft, row.top, kPageWidth - kUnitLeft, row.unit);
+    }
+}
+
+void paintHeader(QPainter& painter, const PageContent& content) {
+    const Language language = content.language;
+    const QFont dateFont = pageFont(kVerdana, 8.25);
+    painter.setPen(Qt::black);
+    drawLine(painter, dateFont, 8850, 555, 9990 - 8850 - kGap, textIn(texts::kPrintDate, language));
+    drawLine(painter, dateFont, 9990, 555, kPageWidth - 9990, content.date);
+
+    drawPicture(painter, QStringLiteral(":/print/ostrel_logo.svg"), QRectF(1080, 600, 1935, 1335));
+
+    painter.setPen(QColor(0x00, 0x00, 0xFF));
+    painter.setFont(pageFont(kTimes, 20.25, true));
+    painter.drawText(QRectF(3990, 900, 5055, 1155), Qt::AlignCenter | Qt::TextWordWrap,
+                     textIn(texts::kTagline, language) + QLatin1Char('\n') +
+                         textIn(texts::kSubject, language));
+}
+
+void paintResult(QPainter& painter, const PageContent& content) {
+    const Language language = content.language;
+    painter.setPen(Qt::black);
+    // The description: bold, one line of 4620 twips.
+    drawLine(painter, normalFont(), kCaptionLeft, 2415, kFirstColonLeft - kCaptionLeft - kGap,
+             textIn(texts::kDescription, language));
+    drawLine(painter, normalFont(), kFirstColonLeft, 2415, kValueLeft - kFirstColonLeft,
+             QStringLiteral(":"));
+    drawLine(painter, pageFont(kVerdana, 9.75, true), kValueLeft, 2415, 4620, content.description);
+
+    drawRow(painter, {3105, textIn(texts::kTable, language), content.table, {}});
+    drawRow(painter, {3510, textIn(texts::kCategory, language), content.category, {}});
+    if (content.exceptionShown) {
+        // Centred on x 7490, but never over the category text.
+        const QString exception = textIn(texts::kException, language);
+        const QFontMetricsF metrics(normalFont());
+        const double categoryRight = kValueLeft + metrics.horizontalAdvance(content.category);
+        const double width = metrics.horizontalAdvance(exception);
+        const double left = std::max(7490 - width / 2, categoryRight + 2 * kGap);
+        drawLine(painter, normalFont(), left, 3510, kPageWidth - left, exception);
+    }
+    drawRow(painter, {3915, textIn(texts::kModules1, language), content.modules, {}});
+    drawLine(painter, normalFont(), kCaptionLeft, 4140, kColonLeft - kCaptionLeft - kGap,
+             textIn(texts::kModules2, language));
+}
+
+void paintDesignData(QPainter& painter, const PageContent& content) {
+    const Language language = content.language;
+    const bool english = language == Language::English;
+    painter.setPen(Qt::black);
+    drawLine(painter, pageFont(kVerdana, 9.75, true), english ? 1170 : kCaptionLeft,
+             english ? 4560 : 4575, kColonLeft - kCaptionLeft,
+             textIn(texts::kDesignData, language));
+    drawRule(painter, {1140, 4860}, {3330, 4860}, 2);
+
+    const std::array rows{
+        Row{4950, textIn(texts::kDesignPressure, language), content.pressure,
+            QStringLiteral("bar")},
+        Row{5235, content.sizeCaption, content.size, content.sizeUnit},
+        Row{5520, content.productCaption, content.product, {}},
+        Row{5805, textIn(texts::kUnstableGas, language), content.unstableGasAnswer, {}},
+        Row{6090, textIn(texts::kTemperature, language), content.temperatureAnswer, {}},
+    };
+    for (const Row& row : rows) {
+        drawRow(painter, row);
+    }
+}
+
+// The categories and their modules, boxed, under the design data.
+void paintSummary(QPainter& painter, Language language) {
+    painter.setBrush(Qt::NoBrush);
+    QPen pen(Qt::black);
+    pen.setWidthF(kTwipsPerPixel);
+    painter.setPen(pen);
+    painter.drawRect(QRectF(2580, 6660, 6555, 1770));
+    drawRule(painter, {2595, 7170}, {9114, 7170}, 1);
+    drawRule(painter, {5580, 6660}, {5580, 8430}, 1);
+
+    const QFont font = pageFont(kVerdana, 8.25);
+    painter.setPen(Qt::black);
+    constexpr std::array<double, 6> kTops{6825, 7215, 7440, 7665, 7890, 8115};
+    for (std::size_t i = 0; i < kTops.size(); ++i) {
+        drawCentred(painter, font, 3870, kTops[i], textIn(texts::kSummary[i].category, language));
+        drawCentred(painter, font, 7140, kTops[i], textIn(texts::kSummary[i].modules, language));
+    }
+    drawLine(painter, pageFont(kVerdana, 6.75), 2580, 8490, kPageWidth - 2580,
+             textIn(texts::kFootnote, language));
+}
+
+void paintChartFrame(QPainter& painter, const PageContent& content) {
+    const charts::ChartDefinition* chart = charts::annexChart(content.chartTable, content.language);
+    if (chart == nullptr) {
+        return;
+    }
+    const QRectF frame(kChartLeft, kChartTop, kChartFrameWidth, kChartFrameHeight);
+    painter.fillRect(frame, Qt::white);
+    charts::paintChart(painter, frame, *chart, content.marker, false);
+}
+
+void paintFooter(QPainter& painter, const PageContent& content) {
+    const Language language = content.language;
+    drawPicture(painter, QStringLiteral(":/print/ostrel_emblem.svg"),
+                QRectF(6120, 13500, 300, 480));
+    painter.setPen(Qt::black);
+    const QFont small = pageFont(kVerdana, 6.75);
+    drawLine(painter, small, 1650, 13980, kPageWidth - 1650,
+             textIn(texts::kPublisherLine, language));
+    const QFont legal = pageFont(kVerdana, 5.25);
+    double top = 14370;
+    for (const BiText& line : texts::kLegalNotice) {
+        drawCentred(painter, legal, 5700, top, textIn(line, language));
+        top += 150;
+    }
+    drawLine(painter, small, 3090, kLastLineTop, 5670 - 3090 - kGap,
+             textIn(texts::kPrintout, language));
+    drawLine(painter, small, 5670, kLastLineTop, 7350 - 5670 - kGap, content.title);
+    drawLine(painter, small, 7350, kLastLineTop, kPageWidth - 7350, content.version);
+}
+
+} // namespace
+
+QString PageContent::field(QStringView name) const {
+    const std::array<std::pair<QStringView, const QString*>, 16> fields{{
+        {u"lblOmschrijving", &description},
+        {u"lblTabelbepaling", &table},
+        {u"lblCat", &category},
+        {u"lblMod", &modules},
+        {u"lblDruk", &pressure},
+        {u"lblVolume", &size},
+        {u"lblPSxV", &product},
+        {u"lblVolumeDiameter", &sizeCaption},
+        {u"lblPSxVDN", &productCaption},
+        {u"lblLmm", &sizeUnit},
+        {u"lblOptJa", &unstableGasAnswer},
+        {u"lblOptTdJa", &temperatureAnswer},
+        {u"lblDatum", &date},
+        {u"lblTitle", &title},
+        {u"lblVersie", &version},
+        {u"lblUitzondering", nullptr},
+    }};
+    for (const auto& [fieldName, text] : fields) {
+        if (fieldName == name) {
+            if (text == nullptr) {
+                return exceptionShown ? textIn(texts::kException, language) : QString();
+            }
+            return *text;
+        }
+    }
+    return {};
+}
+
+void paintPage(QPainter& painter, const PageContent& content) {
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.fillRect(QRectF(0, 0, kPageWidth, kPageHeight), Qt::white);
+    paintHeader(painter, content);
+    paintResult(painter, content);
+    paintDesignData(painter, content);
+    paintSummary(painter, content.language);
+    paintChartFrame(painter, content);
+    paintFooter(painter, content);
+    painter.restore();
+}
+
+QImage renderPage(const PageContent& content, double dotsPerInch) {
+    const double scale = dotsPerInch / kTwipsPerInch;
+    QImage image(static_cast<int>(std::ceil(kPageWidth * scale)),
+                 static_cast<int>(std::ceil(kPageHeight * scale)), QImage::Format_RGB32);
+    const int dotsPerMeter = static_cast<int>(std::lround(dotsPerInch / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    paintPage(painter, content);
+    painter.end();
+    return image;
+}
+
+} // namespace keturo::print

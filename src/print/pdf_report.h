@@ -1,0 +1,61 @@
+#pragma once
+// PED print pages written into a PDF file, one page per item, for keturo-cli: the page painted
+// by the same code as the printed page, as text and lines rather than a picture.
+
+#include "cli/cli.h"
+#include "print/ped_page.h"
+
+#include <QDate>
+#include <QString>
+#include <memory>
+
+class QGuiApplication;
+class QPdfWriter;
+class QPainter;
+
+namespace keturo::print {
+
+// What a main screen would show for the item after its determination: pressure and size as the
+// boxes show them after leaving them (two decimals), the product as its label shows it.
+PrintInputs inputsFromItem(const cli::ItemSpec& spec, const cli::ItemOutcome& item,
+                           Language language, const NumberFormat& format);
+
+// The page of one item with its description, dated `date`.
+PedPage pageForItem(const QString& description, const cli::ItemSpec& spec,
+                    const cli::ItemOutcome& item, Language language, const NumberFormat& format,
+                    const QDate& date);
+
+class PdfReport : public cli::BatchReport {
+public:
+    // Checks that `path` can be written (`problem` tells why not); the pages follow.
+    PdfReport(const QString& path, Language language, const NumberFormat& format,
+              std::string& problem);
+    ~PdfReport() override;
+    PdfReport(const PdfReport&) = delete;
+    PdfReport& operator=(const PdfReport&) = delete;
+
+    // A page for a classified row; the tag is its description.
+    void addPage(const cli::ItemSpec& spec, const cli::ItemOutcome& item) override;
+    void addPage(const PedPage& page);
+    // Finishes the file; a report without pages is a problem and leaves no file behind.
+    std::string finish() override;
+
+    [[nodiscard]] int pageCount() const { return pages_; }
+
+private:
+    void discardFile();
+
+    std::unique_ptr<QGuiApplication> application_; // when the program has none of its own
+    QString path_;
+    Language language_;
+    NumberFormat format_;
+    QDate date_;
+    std::unique_ptr<QPdfWriter> writer_;
+    std::unique_ptr<QPainter> painter_;
+    int pages_ = 0;
+    bool created_ = false; // the file is ours to remove again
+    bool finished_ = false;
+    std::string problem_;
+};
+
+} // namespace keturo::print

@@ -1,0 +1,17 @@
+#include "ui/main/app_context.h"
+
+namespace keturo::ui {
+
+NumberFormat numberFormatOf(const QLocale& locale) {
+    return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
+}
+
+QString applicationTitle() {
+    return QStringLiteral("Keturo");
+}
+
+QString versionNumber() {
+    return QStringLiteral(KETURO_VERSION);
+}
+
+} // namespace keturo::ui

@@ -1,0 +1,46 @@
+#include "ui/main/navigator.h"
+
+#include "ui/main/main_screen.h"
+#include "ui/main/splash_screen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace keturo::ui {
+
+namespace {
+
+void centreOnDisplay(QWidget* screen) {
+    const QScreen* display = QGuiApplication::primaryScreen();
+    if (display == nullptr) {
+        return;
+    }
+    QRect frame = screen->frameGeometry();
+    frame.moveCenter(display->availableGeometry().center());
+    screen->move(frame.topLeft());
+}
+
+} // namespace
+
+SplashScreen* showStartScreen(AppContext& context) {
+    auto* splash = new SplashScreen(context);
+    centreOnDisplay(splash);
+    splash->show();
+    return splash;
+}
+
+MainScreen* loadMainScreen(AppContext& context, Language language) {
+    const Language other = language == Language::Dutch ? Language::English : Language::Dutch;
+    if (QWidget* old = context.registry.find(MainScreen::screenName(other))) {
+        old->close();
+    }
+    auto* screen = new MainScreen(language, context);
+    centreOnDisplay(screen);
+    screen->show();
+    if (QWidget* splash = context.registry.find(QStringLiteral("frmSplash"))) {
+        splash->close();
+    }
+    return screen;
+}
+
+} // namespace keturo::ui

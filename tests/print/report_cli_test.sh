@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# keturo-cli report and batch --report: the PDF holds the printed page's texts (read back with
+# pdftotext) and one page per classified row (counted with pdfinfo).
+# Usage: KETURO_CLI=path/to/keturo-cli report_cli_test.sh
+set -uo pipefail
+cli="${KETURO_CLI:?set KETURO_CLI}"
+work="$(mktemp -d)" && trap 'rm -rf "$work"' EXIT
+declare -i passed=0 failed=0
+pass() { passed+=1; }
+fail() {
+  failed+=1
+  echo "FAILED: $1"
+}
+
+pages() { pdfinfo "$1" 2>/dev/null | awk '/^Pages:/ { print $2 }'; }
+
+# has NAME FILE TEXT...: every TEXT stands in the PDF's text, one line at a time
+has() {
+  local name="$1" file="$2"
+  shift 2
+  pdftotext -layout "$file" "$work/text.txt" || { fail "$name: pdftotext"; return; }
+  for text in "$@"; do
+    grep -qF -- "$text" "$work/text.txt" || { fail "$name: '$text' missing"; return; }
+  done
+  pass
+}
+
+# One Dutch item of table 1 with a comma for decimals.
+"$cli" report --out "$work/nl.pdf" --lang nl --decimal , --description "Buffervat B-101" \
+  --type vessel --state gas --group 1 --ps 10 --size 100 --unstable yes
+[[ $? -eq 0 && "$(pages "$work/nl.pdf")" == 1 ]] && pass || fail "Dutch report: one page"
+has "Dutch report" "$work/nl.pdf" "Buffervat B-101" "Uw drukapparatuur is ingedeeld in tabel" \
+  "Categorie" "III" "B1+D, B1+F, B+E, B+C1, H" "Ontwerpgegevens :" "Ontwerpdruk PS" "10,00" \
+  "Volume V" "100,00" "PS x V" "1000" "Onstabiel Gas" "Ja" "N.v.t." "Tabel 1" "Version 4.0.3"
+
+# English piping above 350 degrees C: table 7, its exception and the DN captions.
+"$cli" report --out "$work/en.pdf" --lang en --description "Steam header" \
+  --type piping --state gas --group 2 --ps 40 --size 150 --ts350 yes
+[[ $? -eq 0 && "$(pages "$work/en.pdf")" == 1 ]] && pass || fail "English report: one page"
+has "English report" "$work/en.pdf" "Steam header" "Pressure equipment is classified in table" \
+  "(exception)" "Design Data :" "Design pressure PS" "40.00" "Diameter DN" "150.00" "mm" \
+  "PS x DN" "6000" "Temperature > 350 degrees Celcius" "Yes" "Table 7"
+
+# An item that does not classify writes no report.
+"$cli" report --out "$work/bad.pdf" --type vessel --state gas --group 1 --ps ten --size 1 \
+  2>"$work/err"
+[[ $? -eq 1 && ! -e "$work/bad.pdf" ]] && grep -q "no report written" "$work/err" && pass ||
+  fail "unclassified item: exit 1, no file"
+
+# Usage errors: no --out, an unwritable file.
+"$cli" report --type vessel --state gas --group 1 --ps 1 --size 1 2>/dev/null
+[[ $? -eq 2 ]] && pass || fail "report without --out"
+"$cli" report --out "$work/none/x.pdf" --type vessel --state gas --group 1 --ps 1 --size 1 \
+  2>/dev/null
+[[ $? -eq 2 && ! -e "$work/none/x.pdf" ]] && pass || fail "unwritable report"
+
+# A batch of four rows, one of them wrong: three pages, the wrong row says why in its row.
+cat >"$work/list.csv" <<'CSV'
+tag,type,state,group,ps,size,unstable,ts350
+V-1,vessel,gas,1,10,100,no,
+P-7,piping,gas,2,40,150,,yes
+X-9,vessel,gas,1,abc,100,,
+F-5,fired,,,3,50,,
+CSV
+"$cli" batch --lang en --report "$work/list.pdf" "$work/list.csv" >"$work/rows.csv"
+status=$?
+[[ $status -eq 1 && "$(pages "$work/list.pdf")" == 3 ]] && pass ||
+  fail "batch report: exit $status, $(pages "$work/list.pdf") pages, wanted 1 and 3"
+grep -q '^X-9,.*Please enter numeric values' "$work/rows.csv" && pass ||
+  fail "batch report: the wrong row names its error"
+[[ "$(head -1 "$work/rows.csv")" == \
+   "tag,table,category,exception,modules,product,rule,kvi_table,kvi_verdict,kvi_care_note,error" ]] &&
+  pass || fail "batch report: the columns are unchanged"
+has "batch report" "$work/list.pdf" "V-1" "P-7" "F-5" "Table 5"
+pdftotext "$work/list.pdf" - | grep -q "X-9" && fail "batch report: page for the wrong row" || pass
+
+# A batch without one classified row leaves no report behind.
+printf 'tag,type,state,group,ps,size\nX,vessel,gas,1,abc,1\n' >"$work/bad.csv"
+"$cli" batch --report "$work/bad-list.pdf" "$work/bad.csv" >/dev/null 2>&1
+[[ ! -e "$work/bad-list.pdf" ]] && pass || fail "batch report without pages"
+
+echo "$passed passed, $failed failed"
+[[ $failed -eq 0 ]]

@@ -1,0 +1,981 @@
+// The main wizard screens (Dutch and English) driven through their real widgets by object name.
+
+#include "charts/chart_widget.h"
+#include "ui/main/main_screen.h"
+#include "ui_fixture.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTest>
+#include <cmath>
+
+using keturo::Language;
+using keturo::test::UiFixture;
+using keturo::ui::MainScreen;
+
+Q_DECLARE_METATYPE(keturo::Language)
+
+namespace {
+
+// Clicks an option or check box on its caption's first letters, where a user would.
+void clickOption(QAbstractButton* button) {
+    QVERIFY(button != nullptr);
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
+}
+
+bool shown(QWidget* widget) {
+    return widget != nullptr && widget->isVisibleTo(widget->window());
+}
+
+} // namespace
+
+class MainScreenTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<UiFixture> fx;
+    MainScreen* screen = nullptr;
+
+    template <typename T = QWidget> T* w(const char* name) {
+        auto* widget = fx->find<T>(screen, name);
+        if (widget == nullptr) {
+            qWarning("no control %s", name);
+        }
+        return widget;
+    }
+    QString textOf(const char* name) { return w<QLabel>(name)->text(); }
+    void open(Language language) { screen = fx->openMain(language); }
+    void untickKvi() {
+        if (w<QCheckBox>("chkKVI")->isChecked()) {
+            clickOption(w<QCheckBox>("chkKVI"));
+        }
+    }
+    // Step 1 to step 4 by mouse: options, step 2, the two numbers, step 4.
+    void determine(const char* type, const char* state, const char* group, const QString& ps,
+                   const QString& size, const char* answer = nullptr) {
+        clickOption(w<QRadioButton>(type));
+        if (std::string_view(type) != "optStoom") {
+            clickOption(w<QRadioButton>(state));
+            clickOption(w<QRadioButton>(group));
+        }
+        QTest::mouseClick(w("cmdBepaaltabel"), Qt::LeftButton);
+        if (answer != nullptr) {
+            clickOption(w<QRadioButton>(answer));
+        }
+        keturo::test::typeInto(w<QLineEdit>("txtDruk"), ps);
+        keturo::test::typeInto(w<QLineEdit>("txtVolume"), size);
+        QTest::mouseClick(w("cmdCat"), Qt::LeftButton);
+    }
+
+private slots:
+    void init() { fx = std::make_unique<UiFixture>(); }
+    void cleanup() {
+        KETURO_VERIFY_CLEAN(*fx);
+        fx.reset();
+        screen = nullptr;
+    }
+
+    void startsInTheDefineState_data();
+    void startsInTheDefineState();
+    void determinesEachTable_data();
+    void determinesEachTable();
+    void keyboardPathRunsTheWholeWizard_data();
+    void keyboardPathRunsTheWholeWizard();
+    void validationStopsStep4_data();
+    void validationStopsStep4();
+    void numberBoxesFollowTheirEvents();
+    void pressureRowsSwapTheEmphasis();
+    void kviCheckBoxAppliesItsStatesFromTheFirstClick_data();
+    void kviCheckBoxAppliesItsStatesFromTheFirstClick();
+    void kviQuestionAndPreChecks_data();
+    void kviQuestionAndPreChecks();
+    void typeStateAndGroupSendTheWizardBack();
+    void questionsAndNumbersOnlyHideTheResult();
+    void languageSwitchAsksAndStartsAfresh_data();
+    void languageSwitchAsksAndStartsAfresh();
+    void exitAsksByButtonAndMenu_data();
+    void exitAsksByButtonAndMenu();
+    void closeBoxEndsWithoutAQuestion();
+    void statusBarShowsVersionDateTimeAndToggles();
+    void menusCarryAccessKeysAndOpenTheirScreens_data();
+    void menusCarryAccessKeysAndOpenTheirScreens();
+    void disclaimerClosesInTheOpenersLanguage();
+    void webLinksOpenThroughTheShell();
+    void controlsAreAccessibleByName();
+    void nothingCrashesOnOddInput_data();
+    void nothingCrashesOnOddInput();
+};
+
+void MainScreenTest::startsInTheDefineState_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<bool>("kviTicked");
+    QTest::addColumn<QString>("step4");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("buttonTop");
+    QTest::newRow("Dutch") << Language::Dutch << true
+                           << "Stap 4   :   Bepaal Categorie en Module + KVI "
+                           << "Keturo Versie 4.0.3" << 9120;
+    QTest::newRow("English") << Language::English << false
+                             << "Step 4  :  Define Category and  Module"
+                             << "Keturo Version 4.0.3" << 9240;
+}
+
+void MainScreenTest::startsInTheDefineState() {
+    QFETCH(Language, language);
+    QFETCH(bool, kviTicked);
+    QFETCH(QString, step4);
+    QFETCH(QString, status);
+    QFETCH(int, buttonTop);
+    open(language);
+    QCOMPARE(screen->windowTitle(), QStringLiteral("Keturo"));
+    for (const char* name :
+         {"Picture1", "Frame2", "fraTypedrukapparatuur", "fraStofgroep", "fraFase", "fraTabelalg",
+          "cmdBepaaltabel", "cmdAfsluiten", "sbStatusBar"}) {
+        QVERIFY2(shown(w(name)), name);
+    }
+    for (const char* name :
+         {"fraTabel", "fraOntwerpgegevens", "fraInstabielgas", "fraOntwerptemperatuur", "cmdCat",
+          "fraCatmod", "cmdPrint", "fraTabel1", "fraTabel5", "fraTabel9"}) {
+        QVERIFY2(!shown(w(name)), name);
+    }
+    QCOMPARE(w<QCheckBox>("chkKVI")->isChecked(), kviTicked);
+    QCOMPARE(w<QPushButton>("cmdCat")->text(), step4);
+    QVERIFY(w<QPushButton>("cmdBepaaltabel")->font().italic());
+    QCOMPARE(w<QLineEdit>("txtDruk")->text(), QStringLiteral("0,0"));
+    QCOMPARE(w<QLineEdit>("txtDrukKVI")->text(), QStringLiteral("0,0"));
+    QCOMPARE(w<QLineEdit>("txtVolume")->text(), QStringLiteral("0"));
+    QCOMPARE(textOf("lblVolume"), QStringLiteral(" Volume V "));
+    QCOMPARE(textOf("lblPSxV"), QStringLiteral(" PS * V "));
+    QVERIFY(w<QRadioButton>("optDrukvat")->isChecked());
+    QVERIFY(w<QRadioButton>("optPS")->isChecked());
+    QVERIFY(w("txtDrukKVI")->isEnabled());
+    QVERIFY(w("optPSKVI")->isEnabled());
+    QCOMPARE(textOf("sbStatusBarText"), status);
+    for (const char* name : {"cmdBepaaltabel", "cmdCat", "cmdAfsluiten"}) {
+        QCOMPARE(w(name)->toolTip(), QStringLiteral("Klik de button"));
+    }
+    // Places in twips, 15 to a pixel.
+    QCOMPARE(w("cmdBepaaltabel")->geometry(), QRect(580, 12, 305, 40));
+    QCOMPARE(w("fraTabelalg")->pos(), QPoint(32, 370));
+    QCOMPARE(w("fraTabel4")->geometry(), QRect(32, 370, 457, 265));
+    QCOMPARE(w("cmdPrint")->y(), buttonTop / 15);
+    // Markers wait at their parking place.
+    QCOMPARE(screen->chart(3)->marker(), keturo::parkMarker());
+}
+
+void MainScreenTest::determinesEachTable_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("ps");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("modules");
+    QTest::addColumn<bool>("exception");
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<QString>("sizeLabel");
+
+    // The marker's corner: 50 twips left of and above the point (1500 + 540 log V,
+    // 3060 - 540 log PS).
+    const auto x = [](double size) { return 1450.0 + 540.0 * std::log10(size); };
+    const auto y = [](double ps) { return 3010.0 - 540.0 * std::log10(ps); };
+    const char* const III = "B1+D, B1+F, B+E, B+C1, H";
+    const char* const II = "A1, D1, E1";
+    const auto nl = Language::Dutch;
+    const auto en = Language::English;
+    struct Row {
+        const char* name;
+        Language language;
+        const char* type;
+        const char* state;
+        const char* group;
+        const char* answer;
+        const char* ps;
+        const char* size;
+        const char* table;
+        const char* category;
+        const char* modules;
+        bool exception;
+        const char* product;
+        double left;
+        double top;
+    };
+    const Row rows[] = {
+        {"table 1, unstable gas, exception", nl, "optDrukvat", "optGas", "optGevaarlijk", "optJa",
+         "10", "10", "1", "III", III, true, "100", 1990, 2470},
+        {"table 1, guideline note", nl, "optDrukvat", "optGas", "optGevaarlijk", "", "2000", "0,1",
+         "1", "N.v.t, zie PED 97/23/EC guideline 1/5", "Vrije keus, ten minste A", false, "200",
+         910, y(2000)},
+        {"table 2", en, "optDrukvat", "optGas", "optOverig", "", "100", "10", "2", "II", II, false,
+         "1000", 1990, 1930},
+        {"table 3", nl, "optDrukvat", "optVloeistof", "optGevaarlijk", "", "1000", "10", "3", "III",
+         III, false, "10000", 1990, 1390},
+        {"table 4", en, "optDrukvat", "optVloeistof", "optOverig", "", "1000", "100", "4", "II", II,
+         false, "100000", 2530, 1390},
+        {"table 5", nl, "optStoom", "", "", "", "10", "1000", "5", "IV", "B+D, B+F, G, H1", false,
+         "10000", 3070, 2470},
+        {"table 5, sound engineering practice, English", en, "optStoom", "", "", "", "10", "2", "5",
+         "Art. 3, par. 3", "SEP", false, "20", x(2), 2470},
+        {"table 6, unstable gas, exception", nl, "optLeiding", "optGas", "optGevaarlijk", "optJa",
+         "100", "100", "6", "III", III, true, "10000", 2530, 1930},
+        {"table 7, above 350 degrees, exception", en, "optLeiding", "optGas", "optOverig",
+         "optTdJa", "40", "200", "7", "III", III, true, "8000", x(200), y(40)},
+        {"table 8", nl, "optLeiding", "optVloeistof", "optGevaarlijk", "", "100", "30", "8", "II",
+         II, false, "3000", x(30), 1930},
+        {"table 9", en, "optLeiding", "optVloeistof", "optOverig", "", "600", "300", "9", "II", II,
+         false, "180000", x(300), y(600)},
+        {"table 9, pressure 0,5: not applicable", nl, "optLeiding", "optVloeistof", "optOverig", "",
+         "0,5", "300", "9", "PED niet van toepassing", "Niet van toepassing", false, "150", x(300),
+         y(0.5)},
+    };
+    for (const Row& row : rows) {
+        const bool piping = std::string_view(row.type) == "optLeiding";
+        QTest::newRow(row.name) << row.language << QString::fromLatin1(row.type)
+                                << QString::fromLatin1(row.state) << QString::fromLatin1(row.group)
+                                << QString::fromLatin1(row.answer) << QString::fromLatin1(row.ps)
+                                << QString::fromLatin1(row.size) << QString::fromLatin1(row.table)
+                                << QString::fromUtf8(row.category) << QString::fromUtf8(row.modules)
+                                << row.exception << QString::fromLatin1(row.product) << row.left
+                                << row.top
+                                << (piping ? QStringLiteral("Diameter DN")
+                                           : QStringLiteral("Volume V"));
+    }
+}
+
+void MainScreenTest::determinesEachTable() {
+    QFETCH(Language, language);
+    QFETCH(QString, type);
+    QFETCH(QString, state);
+    QFETCH(QString, group);
+    QFETCH(QString, answer);
+    QFETCH(QString, ps);
+    QFETCH(QString, size);
+    QFETCH(QString, table);
+    QFETCH(QString, category);
+    QFETCH(QString, modules);
+    QFETCH(bool, exception);
+    QFETCH(QString, product);
+    QFETCH(double, left);
+    QFETCH(double, top);
+    QFETCH(QString, sizeLabel);
+    open(language);
+    untickKvi();
+    const QByteArray t = type.toLatin1(), s = state.toLatin1(), g = group.toLatin1(),
+                     a = answer.toLatin1();
+    determine(t.constData(), s.constData(), g.constData(), ps, size,
+              answer.isEmpty() ? nullptr : a.constData());
+
+    QCOMPARE(textOf("lblTabelbepaling"), table);
+    QCOMPARE(textOf("lblVolume"), sizeLabel);
+    QVERIFY(shown(w("fraCatmod")));
+    QVERIFY(shown(w("cmdPrint")));
+    QCOMPARE(textOf("lblCat"), category);
+    QCOMPARE(textOf("lblMod"), modules);
+    QCOMPARE(shown(w("lblUitzondering")), exception);
+    QCOMPARE(textOf("lblPxV"), product);
+    const bool guideline = category.startsWith(QStringLiteral("N.v.t"));
+    QCOMPARE(w("lblCat")->font().pointSizeF(), guideline ? 10.0 : 15.0);
+    QCOMPARE(w("lblMod")->font().pointSizeF(), guideline ? 10.0 : 14.0);
+    QVERIFY(w("lblCat")->font().bold());
+
+    const int number = table.toInt();
+    const double sizeValue =
+        std::stod(size.replace(QLatin1Char(','), QLatin1Char('.')).toStdString());
+    for (int k = 1; k <= 9; ++k) {
+        QCOMPARE(shown(w(QStringLiteral("fraTabel%1").arg(k).toLatin1().constData())), k == number);
+        auto* marker = screen->findChild<QWidget*>(QStringLiteral("shpTabel%1").arg(k));
+        QVERIFY(marker != nullptr);
+        QVERIFY(!marker->isHidden());
+        const keturo::MarkerPosition position = screen->chart(k)->marker();
+        if (k == number) {
+            QVERIFY2(std::abs(position.left - left) < 0.01,
+                     qPrintable(QString::number(position.left)));
+            QVERIFY2(std::abs(position.top - top) < 0.01,
+                     qPrintable(QString::number(position.top)));
+        } else {
+            QCOMPARE(position.top, 3550.0);
+            QVERIFY(std::abs(position.left - (1450.0 + 540.0 * std::log10(sizeValue))) < 0.01);
+        }
+    }
+    QVERIFY(fx->dialogs.messages().isEmpty());
+}
+
+void MainScreenTest::keyboardPathRunsTheWholeWizard_data() {
+    QTest::addColumn<Language>("language");
+    QTest::newRow("Dutch") << Language::Dutch;
+    QTest::newRow("English") << Language::English;
+}
+
+void MainScreenTest::keyboardPathRunsTheWholeWizard() {
+    QFETCH(Language, language);
+    open(language);
+    if (language == Language::Dutch) {
+        fx->dialogs.answerCancel(); // the KVI question: No
+    }
+    w("cmdBepaaltabel")->setFocus();
+    QTest::keyClick(w("cmdBepaaltabel"), Qt::Key_Return);
+    QCOMPARE(textOf("lblTabelbepaling"), QStringLiteral("1"));
+    QCOMPARE(QApplication::focusWidget(), w("txtDruk"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(w<QLineEdit>("txtDruk")->text(), QStringLiteral("10,00"));
+    QCOMPARE(QApplication::focusWidget(), w("txtVolume"));
+    w<QLineEdit>("txtVolume")->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    QCOMPARE(w<QLineEdit>("txtVolume")->text(), QStringLiteral("10,00"));
+    QCOMPARE(QApplication::focusWidget(), w("cmdCat"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(shown(w("fraCatmod")));
+    QCOMPARE(textOf("lblCat"), QStringLiteral("II"));
+    QCOMPARE(textOf("lblPxV"), QStringLiteral("100"));
+    // Tab goes on to the KVI pressure box, then the unstable-gas question.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w("txtDrukKVI"));
+    QCOMPARE(fx->dialogs.messages().size(), language == Language::Dutch ? 1 : 0);
+}
+
+void MainScreenTest::validationStopsStep4_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("ps");
+    QTest::addColumn<QString>("kviPs");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+    const char* const numeric = "Gelieve numerieke waarden in te geven";
+    struct Row {
+        const char* name;
+        Language language;
+        const char* type;
+        const char* ps;
+        const char* kviPs;
+        const char* size;
+        const char* message;
+        const char* focus;
+    };
+    const Row rows[] = {
+        {"initial record", Language::Dutch, "optDrukvat", "", "", "",
+         "Volume moet groter zijn dan 0", "txtVolume"},
+        {"letter in the KVI pressure", Language::Dutch, "optDrukvat", "10", "1x", "5", numeric,
+         "txtDruk"},
+        {"zero diameter", Language::Dutch, "optLeiding", "10", "", "0",
+         "Diameter moet groter zijn dan 0", "txtVolume"},
+        {"negative volume, English", Language::English, "optDrukvat", "10", "", "-1",
+         "Volume must be greater than 0", "txtVolume"},
+        {"empty pressure", Language::Dutch, "optDrukvat", "", "", "5", numeric, "txtDruk"},
+        {"inf", Language::Dutch, "optDrukvat", "inf", "", "5", numeric, "txtDruk"},
+        {"nan size", Language::English, "optLeiding", "3", "", "nan", "Please enter numeric values",
+         "txtDruk"},
+        {"a formula", Language::Dutch, "optDrukvat", "1e308*1e308", "", "5", numeric, "txtDruk"},
+        // Leaving the box writes two decimals, so a volume this small becomes 0,00.
+        {"tiny volume", Language::Dutch, "optDrukvat", "10", "", "1e-300",
+         "Volume moet groter zijn dan 0", "txtVolume"},
+        {"product beyond a double", Language::Dutch, "optDrukvat", "1e308", "", "1e308", numeric,
+         "txtDruk"},
+    };
+    for (const Row& row : rows) {
+        QTest::newRow(row.name) << row.language << QString::fromLatin1(row.type)
+                                << QString::fromLatin1(row.ps) << QString::fromLatin1(row.kviPs)
+                                << QString::fromLatin1(row.size) << QString::fromUtf8(row.message)
+                                << QString::fromLatin1(row.focus);
+    }
+}
+
+void MainScreenTest::validationStopsStep4() {
+    QFETCH(Language, language);
+    QFETCH(QString, type);
+    QFETCH(QString, ps);
+    QFETCH(QString, kviPs);
+    QFETCH(QString, size);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    open(language);
+    clickOption(w<QRadioButton>(type.toLatin1().constData()));
+    QTest::mouseClick(w("cmdBepaaltabel"), Qt::LeftButton);
+    if (!ps.isEmpty() || !size.isEmpty()) {
+        keturo::test::typeInto(w<QLineEdit>("txtDruk"), ps);
+        keturo::test::typeInto(w<QLineEdit>("txtVolume"), size);
+    }
+    if (!kviPs.isEmpty()) {
+        w<QLineEdit>("txtDrukKVI")->setText(kviPs);
+    }
+    fx->dialogs.answerOk();
+    QTest::mouseClick(w("cmdCat"), Qt::LeftButton);
+    QCOMPARE(fx->dialogs.messages().size(), 1);
+    const auto& box = fx->dialogs.messages().front().message;
+    QCOMPARE(box.text, message);
+    QCOMPARE(box.title, QStringLiteral("Keturo"));
+    QCOMPARE(box.buttons, keturo::platform::MessageButtons::Ok);
+    QCOMPARE(textOf("lblCat"), QStringLiteral("?"));
+    QCOMPARE(textOf("lblMod"), QStringLiteral("?"));
+    QVERIFY(shown(w("fraCatmod")));
+    QVERIFY(shown(w("cmdPrint")));
+    QCOMPARE(QApplication::focusWidget(), w(focus.toLatin1().constData()));
+    // The markers stay parked: no chart update on a failed step 4.
+    QCOMPARE(screen->chart(textOf("lblTabelbepaling").toInt())->marker(), keturo::parkMarker());
+}
+
+void MainScreenTest::numberBoxesFollowTheirEvents() {
+    open(Language::Dutch);
+    fx->dialogs.answerCancel(); // the KVI question: No
+    determine("optDrukvat", "optGas", "optGevaarlijk", QStringLiteral("10"), QStringLiteral("10"));
+    QVERIFY(shown(w("fraCatmod")));
+    auto* druk = w<QLineEdit>("txtDruk");
+    auto* drukKvi = w<QLineEdit>("txtDrukKVI");
+    auto* volume = w<QLineEdit>("txtVolume");
+
+    // Any key hides a shown result, an arrow key too, and the product with it.
+    volume->setFocus();
+    QTest::keyClick(volume, Qt::Key_Left);
+    QVERIFY(!shown(w("fraCatmod")));
+    QVERIFY(!shown(w("cmdPrint")));
+    QVERIFY(!shown(w("lblPxV")));
+
+    // Typing in the design pressure fills the KVI pressure; not the other way round.
+    keturo::test::typeInto(druk, QStringLiteral("12,5"));
+    QCOMPARE(drukKvi->text(), QStringLiteral("12,5"));
+    drukKvi->setFocus();
+    QTest::keyClicks(drukKvi, QStringLiteral("7"));
+    QCOMPARE(druk->text(), QStringLiteral("12,50"));
+    QCOMPARE(drukKvi->text(), QStringLiteral("12,507"));
+
+    // Enter rewrites with two decimals, keeps the caret, and moves on.
+    keturo::test::typeInto(volume, QStringLiteral("7"));
+    volume->setCursorPosition(0);
+    QTest::keyClick(volume, Qt::Key_Return);
+    QCOMPARE(volume->text(), QStringLiteral("7,00"));
+    QCOMPARE(volume->cursorPosition(), 0);
+    QVERIFY(QApplication::focusWidget() != volume);
+
+    // Leaving: the design pressure is rewritten, the KVI pressure is not.
+    keturo::test::typeInto(drukKvi, QStringLiteral("3"));
+    QTest::keyClick(drukKvi, Qt::Key_Tab);
+    QCOMPARE(drukKvi->text(), QStringLiteral("3"));
+    druk->setFocus();
+    druk->setText(QStringLiteral("3"));
+    volume->setFocus(Qt::TabFocusReason);
+    QCOMPARE(druk->text(), QStringLiteral("3,00"));
+    // Non-numeric text stays as typed.
+    keturo::test::typeInto(volume, QStringLiteral("abc"));
+    QTest::keyClick(volume, Qt::Key_Return);
+    QCOMPARE(volume->text(), QStringLiteral("abc"));
+}
+
+void MainScreenTest::pressureRowsSwapTheEmphasis() {
+    open(Language::Dutch);
+    QTest::mouseClick(w("cmdBepaaltabel"), Qt::LeftButton);
+    const auto bold = [this](const char* name) { return w(name)->font().bold(); };
+    QVERIFY(bold("txtDruk") && bold("optPS") && bold("lblBar"));
+    QVERIFY(!bold("txtDrukKVI") && !bold("optPSKVI") && !bold("lblBarKVI") && !bold("lblKVI"));
+
+    QTest::mouseClick(w("txtDrukKVI"), Qt::LeftButton);
+    QVERIFY(w<QRadioButton>("optPSKVI")->isChecked());
+    QVERIFY(bold("txtDrukKVI") && bold("optPSKVI") && bold("lblBarKVI") && bold("lblKVI"));
+    QVERIFY(!bold("txtDruk") && !bold("optPS") && !bold("lblBar"));
+    QCOMPARE(QApplication::focusWidget(), w("txtDrukKVI"));
+
+    // Step 2 puts the focus in the selected row.
+    w("cmdBepaaltabel")->setFocus();
+    QTest::mouseClick(w("cmdBepaaltabel"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), w("txtDrukKVI"));
+
+    QTest::mouseClick(w("txtDruk"), Qt::LeftButton);
+    QVERIFY(w<QRadioButton>("optPS")->isChecked());
+    QVERIFY(bold("txtDruk") && !bold("lblKVI"));
+    QCOMPARE(QApplication::focusWidget(), w("txtDruk"));
+
+    // PS is read from the selected row.
+    untickKvi();
+    clickOption(w<QCheckBox>("chkKVI")); // ticked again: the KVI row is usable
+    keturo::test::typeInto(w<QLineEdit>("txtDruk"), QStringLiteral("10"));
+    keturo::test::typeInto(w<QLineEdit>("txtDrukKVI"), QStringLiteral("2000"));
+    keturo::test::typeInto(w<QLineEdit>("txtVolume"), QStringLiteral("1"));
+    clickOption(w<QRadioButton>("optPSKVI"));
+    fx->dialogs.answerCancel();
+    QTest::mouseClick(w("cmdCat"), Qt::LeftButton);
+    QCOMPARE(textOf("lblPxV"), QStringLiteral("2000"));
+    QCOMPARE(textOf("lblCat"), QStringLiteral("IV"));
+}
+
+void MainScreenTest::kviCheckBoxAppliesItsStatesFromTheFirstClick_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("withKvi");
+    QTest::addColumn<QString>("withoutKvi");
+    QTest::newRow("Dutch") << Language::Dutch << "Stap 4   :   Bepaal Categorie en Module  +  KVI"
+                           << "Stap 4   :   Bepaal Categorie en Module";
+    QTest::newRow("English") << Language::English << "Step 4  :  Define Category and Module + KVI"
+                             << "Step 4  :  Define Category and Module";
+}
+
+void MainScreenTest::kviCheckBoxAppliesItsStatesFromTheFirstClick() {
+    QFETCH(Language, language);
+    QFETCH(QString, withKvi);
+    QFETCH(QString, withoutKvi);
+    open(language);
+    auto* check = w<QCheckBox>("chkKVI");
+    if (!check->isChecked()) {
+        clickOption(check);
+        QCOMPARE(w<QPushButton>("cmdCat")->text(), withKvi);
+    }
+    clickOption(w<QRadioButton>("optPSKVI"));
+    clickOption(check);
+    QVERIFY(!check->isChecked());
+    QCOMPARE(w<QPushButton>("cmdCat")->text(), withoutKvi);
+    QVERIFY(!w("txtDrukKVI")->isEnabled());
+    QVERIFY(!w("optPSKVI")->isEnabled());
+    QVERIFY(w<QRadioButton>("optPS")->isChecked());
+    QVERIFY(w("lblBarKVI")->isEnabled()); // keeps its state on unticking
+    w("lblBarKVI")->setEnabled(false);
+    clickOption(check);
+    QCOMPARE(w<QPushButton>("cmdCat")->text(), withKvi);
+    QVERIFY(w("txtDrukKVI")->isEnabled());
+    QVERIFY(w("optPSKVI")->isEnabled());
+    QVERIFY(w("lblBarKVI")->isEnabled());
+}
+
+void MainScreenTest::kviQuestionAndPreChecks_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("ps");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("information");
+    QTest::addColumn<int>("opened");
+    QTest::newRow("yes, V exactly 0,1") << Language::Dutch << "2"
+                                        << "0,1" << true << "" << 1;
+    QTest::newRow("no") << Language::Dutch << "2"
+                        << "10" << false << "" << 0;
+    QTest::newRow("yes, volume too small")
+        << Language::Dutch << "2"
+        << "0,09" << true << "Volume < 0.1 L; geen Keuringsplichtigheid voor KVI    " << 0;
+    QTest::newRow("yes, pressure too low")
+        << Language::Dutch << "0,5"
+        << "5" << true << "Ontwerpdruk =< 0.5 Bar; geen Keuringsplichtigheid voor KVI    " << 0;
+    QTest::newRow("English, yes, pressure too low")
+        << Language::English << "-3"
+        << "5" << true << "Design pressure =< 0.5 Bar; KVI not applicable    " << 0;
+    QTest::newRow("English, yes") << Language::English << "10"
+                                  << "5" << true << "" << 1;
+}
+
+void MainScreenTest::kviQuestionAndPreChecks() {
+    QFETCH(Language, language);
+    QFETCH(QString, ps);
+    QFETCH(QString, size);
+    QFETCH(bool, yes);
+    QFETCH(QString, information);
+    QFETCH(int, opened);
+    open(language);
+    if (!w<QCheckBox>("chkKVI")->isChecked()) {
+        clickOption(w<QCheckBox>("chkKVI"));
+    }
+    fx->dialogs.answer(yes);
+    if (!information.isEmpty()) {
+        fx->dialogs.answerOk();
+    }
+    determine("optDrukvat", "optGas", "optGevaarlijk", ps, size);
+    const auto& messages = fx->dialogs.messages();
+    QCOMPARE(messages.size(), information.isEmpty() ? 1 : 2);
+    const auto& question = messages.front().message;
+    QCOMPARE(
+        question.text,
+        language == Language::Dutch
+            ? QStringLiteral("Wilt U de Keuringsplichtigheid voor KVI bepalen?   ")
+            : QStringLiteral("Would you like to determine inspection requirements for KVI?   "));
+    QCOMPARE(question.buttons, keturo::platform::MessageButtons::YesNo);
+    QCOMPARE(question.icon, keturo::platform::MessageIcon::Question);
+    QCOMPARE(question.title, QStringLiteral("Keturo"));
+    if (!information.isEmpty()) {
+        QCOMPARE(messages.at(1).message.text, information);
+        QCOMPARE(messages.at(1).message.icon, keturo::platform::MessageIcon::Information);
+    }
+    QCOMPARE(fx->kviOpened, opened);
+    // The result is shown before the question is asked.
+    QVERIFY(shown(w("fraCatmod")));
+}
+
+void MainScreenTest::typeStateAndGroupSendTheWizardBack() {
+    open(Language::Dutch);
+    untickKvi();
+    determine("optDrukvat", "optGas", "optGevaarlijk", QStringLiteral("10"), QStringLiteral("10"));
+    QVERIFY(shown(w("fraTabel1")));
+    clickOption(w<QRadioButton>("optVloeistof"));
+    for (const char* name : {"fraTabel1", "fraCatmod", "fraOntwerpgegevens", "cmdCat",
+                             "lblTabelbepaling", "fraInstabielgas", "cmdPrint"}) {
+        QVERIFY2(!shown(w(name)), name);
+    }
+    QVERIFY(shown(w("fraTabel"))); // the caption box stays, without its number
+    QVERIFY(shown(w("fraTabelalg")));
+    QCOMPARE(textOf("lblTabelbepaling"), QStringLiteral("1"));
+
+    clickOption(w<QRadioButton>("optOverig"));
+    clickOption(w<QRadioButton>("optStoom"));
+    QVERIFY(!shown(w("fraFase")));
+    QVERIFY(!shown(w("fraStofgroep")));
+    QTest::mouseClick(w("cmdBepaaltabel"), Qt::LeftButton);
+    QCOMPARE(textOf("lblTabelbepaling"), QStringLiteral("5"));
+    clickOption(w<QRadioButton>("optDrukvat"));
+    QVERIFY(shown(w("fraFase")));
+    QVERIFY(shown(w("fraStofgroep")));
+    QVERIFY(w<QRadioButton>("optVloeistof")->isChecked());
+    QVERIFY(w<QRadioButton>("optOverig")->isChecked());
+    QTest::mouseClick(w("cmdBepaaltabel"), Qt::LeftButton);
+    QCOMPARE(textOf("lblTabelbepaling"), QStringLiteral("4"));
+    QVERIFY(!shown(w("fraInstabielgas")));
+    QVERIFY(!shown(w("fraOntwerptemperatuur")));
+
+    clickOption(w<QRadioButton>("optLeiding"));
+    clickOption(w<QRadioButton>("optGas"));
+    QTest::mouseClick(w("cmdBepaaltabel"), Qt::LeftButton);
+    QCOMPARE(textOf("lblTabelbepaling"), QStringLiteral("7"));
+    QVERIFY(shown(w("fraOntwerptemperatuur")));
+    QVERIFY(!shown(w("fraInstabielgas")));
+    QCOMPARE(textOf("lblVolume1"), QStringLiteral("mm"));
+    QCOMPARE(textOf("lblPSxV"), QStringLiteral("PS * DN"));
+}
+
+void MainScreenTest::questionsAndNumbersOnlyHideTheResult() {
+    open(Language::Dutch);
+    untickKvi();
+    determine("optDrukvat", "optGas", "optGevaarlijk", QStringLiteral("10"), QStringLiteral("10"));
+    clickOption(w<QRadioButton>("optJa"));
+    QVERIFY(!shown(w("fraCatmod")));
+    QVERIFY(shown(w("lblPxV"))); // a question leaves the product
+    QVERIFY(shown(w("fraInstabielgas")));
+    QVERIFY(shown(w("fraTabel1")));
+    QTest::mouseClick(w("cmdCat"), Qt::LeftButton);
+    QCOMPARE(textOf("lblCat"), QStringLiteral("III"));
+    // Step 2 again keeps a shown result.
+    QTest::mouseClick(w("cmdBepaaltabel"), Qt::LeftButton);
+    QVERIFY(shown(w("fraCatmod")));
+    keturo::test::typeInto(w<QLineEdit>("txtDruk"), QStringLiteral("11"));
+    QVERIFY(!shown(w("fraCatmod")));
+    QVERIFY(!shown(w("lblPxV")));
+    QVERIFY(shown(w("fraInstabielgas")));
+    QVERIFY(shown(w("fraTabel1")));
+}
+
+void MainScreenTest::languageSwitchAsksAndStartsAfresh_data() {
+    QTest::addColumn<Language>("from");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("question");
+    const QString nl = QStringLiteral("Alle invoergegevens zullen verloren gaan. Wilt u doorgaan?");
+    const QString en = QStringLiteral("All input data will be lost. Would you like to continue?");
+    QTest::newRow("Dutch to English, OK") << Language::Dutch << true << nl;
+    QTest::newRow("Dutch, Cancel") << Language::Dutch << false << nl;
+    QTest::newRow("English to Dutch, OK") << Language::English << true << en;
+    QTest::newRow("English, Cancel") << Language::English << false << en;
+}
+
+void MainScreenTest::languageSwitchAsksAndStartsAfresh() {
+    QFETCH(Language, from);
+    QFETCH(bool, ok);
+    QFETCH(QString, question);
+    open(from);
+    untickKvi();
+    determine("optLeiding", "optVloeistof", "optOverig", QStringLiteral("600"),
+              QStringLiteral("300"));
+    // A screen standing in for the KVI screen, loaded after the main screen.
+    auto* kvi = new keturo::ui::ClosingWindow(keturo::ui::ClosingWindow::Kind::Kvi, fx->registry,
+                                              fx->settings);
+    kvi->setObjectName(from == Language::Dutch ? QStringLiteral("frmKVI")
+                                               : QStringLiteral("frmKVIEng2"));
+    kvi->show();
+    QPointer<QWidget> oldScreen(screen), oldKvi(kvi);
+    fx->dialogs.answer(ok);
+    const bool dutch = from == Language::Dutch;
+    screen->findChild<QAction*>(dutch ? QStringLiteral("mnuEngels") : QStringLiteral("mnuDutch"))
+        ->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(fx->dialogs.messages().size(), 1);
+    QCOMPARE(fx->dialogs.messages().front().message.text, question);
+    QCOMPARE(fx->dialogs.messages().front().message.buttons,
+             keturo::platform::MessageButtons::OkCancel);
+    QCOMPARE(fx->dialogs.messages().front().message.icon, keturo::platform::MessageIcon::Question);
+    if (!ok) {
+        QVERIFY(oldScreen && oldScreen->isVisible());
+        QVERIFY(oldKvi && oldKvi->isVisible());
+        QCOMPARE(textOf("lblCat"), QStringLiteral("II"));
+        return;
+    }
+    QVERIFY(oldScreen.isNull());
+    QVERIFY(oldKvi.isNull());
+    const auto screens = fx->registry.screens();
+    QCOMPARE(screens.size(), 1);
+    screen = qobject_cast<MainScreen*>(screens.front());
+    QVERIFY(screen != nullptr);
+    QCOMPARE(screen->objectName(),
+             dutch ? QStringLiteral("frmMainEng2") : QStringLiteral("frmMain"));
+    QVERIFY(screen->isVisible());
+    QCOMPARE(w<QLineEdit>("txtDruk")->text(), QStringLiteral("0,0"));
+    QVERIFY(w<QRadioButton>("optDrukvat")->isChecked());
+    QVERIFY(!shown(w("fraCatmod")));
+    QCOMPARE(w<QCheckBox>("chkKVI")->isChecked(), !dutch);
+    QTest::qWait(20); // the program must not end in between
+    QCOMPARE(fx->allClosedSignals, 0);
+}
+
+void MainScreenTest::exitAsksByButtonAndMenu_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<bool>("byMenu");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("Dutch button OK")
+        << Language::Dutch << false << true << "Programma sluiten en verlaten?";
+    QTest::newRow("Dutch button Cancel")
+        << Language::Dutch << false << false << "Programma sluiten en verlaten?";
+    QTest::newRow("Dutch menu OK") << Language::Dutch << true << true << "Afsluiten?";
+    QTest::newRow("Dutch menu Cancel") << Language::Dutch << true << false << "Afsluiten?";
+    QTest::newRow("English button OK")
+        << Language::English << false << true << "Close application and exit?";
+    QTest::newRow("English menu OK") << Language::English << true << true << "Exit?";
+    QTest::newRow("English menu Cancel") << Language::English << true << false << "Exit?";
+}
+
+void MainScreenTest::exitAsksByButtonAndMenu() {
+    QFETCH(Language, language);
+    QFETCH(bool, byMenu);
+    QFETCH(bool, ok);
+    QFETCH(QString, question);
+    open(language);
+    auto* kvi = new keturo::ui::ClosingWindow(keturo::ui::ClosingWindow::Kind::Kvi, fx->registry,
+                                              fx->settings);
+    kvi->show();
+    QPointer<QWidget> main(screen), kviGuard(kvi);
+    fx->dialogs.answer(ok);
+    if (byMenu) {
+        screen->findChild<QAction*>(QStringLiteral("mnuFileExit"))->trigger();
+    } else {
+        QTest::mouseClick(w("cmdAfsluiten"), Qt::LeftButton);
+    }
+    QCOMPARE(fx->dialogs.texts(), QStringList{question});
+    QCOMPARE(fx->dialogs.messages().front().message.buttons,
+             keturo::platform::MessageButtons::OkCancel);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::qWait(10);
+    QCOMPARE(main.isNull(), ok);
+    QCOMPARE(kviGuard.isNull(), ok);
+    QCOMPARE(fx->registry.screens().isEmpty(), ok);
+    QCOMPARE(fx->allClosedSignals > 0, ok); // the program ends
+    // Closing the main screen writes no placement; only a KVI screen does.
+    if (ok) {
+        QCOMPARE(fx->settings.value("Settings", "MainLeft").isEmpty(), false);
+    } else {
+        QVERIFY(fx->settings.isEmpty());
+    }
+}
+
+void MainScreenTest::closeBoxEndsWithoutAQuestion() {
+    open(Language::Dutch);
+    QPointer<QWidget> main(screen);
+    screen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::qWait(10);
+    QVERIFY(main.isNull());
+    QVERIFY(fx->dialogs.messages().isEmpty());
+    QVERIFY(fx->settings.isEmpty());
+    QCOMPARE(fx->allClosedSignals, 1);
+}
+
+void MainScreenTest::statusBarShowsVersionDateTimeAndToggles() {
+    open(Language::Dutch);
+    QCOMPARE(textOf("sbStatusBarDate"), QStringLiteral("15-01-2010"));
+    QCOMPARE(textOf("sbStatusBarTime"), QStringLiteral("09:30"));
+    QCOMPARE(w("sbStatusBarDate")->width(), 96);
+    fx->clock.set(QDateTime(QDate(2010, 1, 16), QTime(0, 1)));
+    QTest::qWait(1100); // the time is kept current
+    QCOMPARE(textOf("sbStatusBarTime"), QStringLiteral("00:01"));
+    QCOMPARE(textOf("sbStatusBarDate"), QStringLiteral("16-01-2010"));
+    auto* toggle = screen->findChild<QAction*>(QStringLiteral("mnuViewStatusBar"));
+    QVERIFY(toggle->isChecked());
+    toggle->trigger();
+    QVERIFY(!toggle->isChecked());
+    QVERIFY(!shown(w("sbStatusBar")));
+    toggle->trigger();
+    QVERIFY(toggle->isChecked());
+    QVERIFY(shown(w("sbStatusBar")));
+}
+
+void MainScreenTest::menusCarryAccessKeysAndOpenTheirScreens_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("opens");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("module A1") << Language::Dutch << "mnuModuleA1"
+                               << "Module A1"
+                               << "frmModuleA1"
+                               << "Conformity Assessment Module";
+    QTest::newRow("module H1, English") << Language::English << "mnuModuleH1"
+                                        << "Module H1"
+                                        << "frmModuleH1"
+                                        << "Conformity Assessment Module";
+    QTest::newRow("about") << Language::Dutch << "mnuHelpAbout"
+                           << "&Versie en Omschrijving"
+                           << "frmAbout"
+                           << "Versie en omschrijving";
+    QTest::newRow("about, English") << Language::English << "mnuHelpAbout"
+                                    << "&Version and description"
+                                    << "frmAboutEng"
+                                    << "Version and Description";
+    QTest::newRow("publisher, English") << Language::English << "mnuAboutOstrel"
+                                        << "Ostrel &Plan Approval Office"
+                                        << "frmAboutOstrel"
+                                        << "Ostrel Group - Plan Appraisal Department";
+    QTest::newRow("disclaimer") << Language::Dutch << "mnuDislcamer"
+                                << "Disclaimer"
+                                << "frmDisclamer"
+                                << "Disclamer";
+    QTest::newRow("type help") << Language::Dutch << "cmdHelpDrukapparatuur"
+                               << "Toelichting"
+                               << "frmHelptype"
+                               << "Help Type Drukapparatuur";
+    QTest::newRow("phase help, English") << Language::English << "cmdHelpFase"
+                                         << "Info"
+                                         << "frmHelpfaseEng"
+                                         << "Help Phase";
+    QTest::newRow("group help") << Language::Dutch << "cmdHelpStofgroep"
+                                << "Toelichting"
+                                << "frmHelpstofgroep"
+                                << "Help Stofgroep";
+}
+
+void MainScreenTest::menusCarryAccessKeysAndOpenTheirScreens() {
+    QFETCH(Language, language);
+    QFETCH(QString, control);
+    QFETCH(QString, caption);
+    QFETCH(QString, opens);
+    QFETCH(QString, title);
+    open(language);
+    if (auto* action = screen->findChild<QAction*>(control)) {
+        QCOMPARE(action->text(), caption);
+        action->trigger();
+    } else {
+        auto* button = screen->findChild<QPushButton*>(control);
+        QVERIFY(button != nullptr);
+        QCOMPARE(button->text(), caption);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    const auto& modal = fx->dialogs.modalScreens();
+    QCOMPARE(modal.size(), 1);
+    QCOMPARE(modal.front().objectName, opens);
+    QCOMPARE(modal.front().title, title);
+    QCOMPARE(modal.front().ownerName, screen->objectName());
+    QTest::qWait(5);
+    QCOMPARE(fx->registry.screens().size(), 1); // closed again
+}
+
+void MainScreenTest::disclaimerClosesInTheOpenersLanguage() {
+    for (const Language language : {Language::English, Language::Dutch}) {
+        open(language);
+        screen->findChild<QAction*>(QStringLiteral("mnuDislcamer"))->trigger();
+        fx->closeAll();
+    }
+    const auto& modal = fx->dialogs.modalScreens();
+    QCOMPARE(modal.size(), 2);
+    QCOMPARE(modal.at(0).closeCaption, QStringLiteral("Close window"));
+    QCOMPARE(modal.at(1).closeCaption, QStringLiteral("Sluit venster"));
+}
+
+void MainScreenTest::webLinksOpenThroughTheShell() {
+    open(Language::Dutch);
+    auto* law = w<QLabel>("Label18");
+    QCOMPARE(law->toolTip(), QStringLiteral("Klik hier voor een link naar internet"));
+    QTest::mouseClick(law, Qt::LeftButton);
+    QCOMPARE(fx->shell.openedUrls.size(), 1);
+    QCOMPARE(fx->shell.openedUrls.front().host(), QStringLiteral("wetten.overheid.nl"));
+    QVERIFY(law->styleSheet().contains(QStringLiteral("#FF0000")));
+    // The "2000" caption of the table 1 chart is a link too, and turns red as well.
+    auto* chartLink = w<QLabel>("Label51");
+    QCOMPARE(chartLink->text(), QStringLiteral("2000"));
+    QCOMPARE(chartLink->parentWidget()->objectName(), QStringLiteral("fraTabel1"));
+    QTest::mouseClick(chartLink, Qt::LeftButton);
+    QCOMPARE(fx->shell.openedUrls.size(), 2);
+    QVERIFY(fx->shell.openedUrls.back().host().endsWith(QStringLiteral(".example")));
+    QVERIFY(chartLink->styleSheet().contains(QStringLiteral("#FF0000")));
+    fx->shell.succeeds = false;
+    fx->dialogs.answerOk();
+    QTest::mouseClick(w("Label53"), Qt::LeftButton);
+    QCOMPARE(fx->shell.openedUrls.back().path(),
+             QStringLiteral("/enterprise/pressure_equipment/ped/index_en.html"));
+    QCOMPARE(fx->dialogs.texts(), QStringList{QStringLiteral("oops, unable to link yo")});
+    open(Language::English);
+    QVERIFY(fx->find<QLabel>(screen, "Label51") == nullptr); // only the Dutch chart links
+    QVERIFY(!w("Label53")->styleSheet().contains(QStringLiteral("#FF0000")));
+    // The inactive item does nothing.
+    QVERIFY(!screen->findChild<QAction*>(QStringLiteral("mnuIntroducingOstrel"))->isEnabled());
+}
+
+void MainScreenTest::controlsAreAccessibleByName() {
+    open(Language::Dutch);
+    QCOMPARE(w("txtDruk")->accessibleName(), QStringLiteral("Ontwerpdruk PS"));
+    QCOMPARE(w("txtVolume")->accessibleName(), QStringLiteral("Volume V"));
+    QCOMPARE(w("chkKVI")->accessibleName(), w<QCheckBox>("chkKVI")->text());
+    QCOMPARE(w("cmdBepaaltabel")->accessibleName(), QStringLiteral("Stap 2   :   Bepaal Tabel"));
+    static const QRegularExpression inputName(QStringLiteral("^(cmd|opt|chk|txt|Command)"));
+    for (auto* control : screen->findChildren<QWidget*>()) {
+        if (inputName.match(control->objectName()).hasMatch()) {
+            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+        }
+    }
+    untickKvi();
+    determine("optLeiding", "optGas", "optGevaarlijk", QStringLiteral("50"), QStringLiteral("100"));
+    QCOMPARE(w("txtVolume")->accessibleName(), QStringLiteral("Diameter DN"));
+    const auto spoken = [this](const char* name) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w(name));
+        return face != nullptr ? face->text(QAccessible::Name) : QString();
+    };
+    QCOMPARE(spoken("lblTabelbepaling"), QStringLiteral("6"));
+    QCOMPARE(spoken("lblCat"), QStringLiteral("II"));
+    QCOMPARE(spoken("lblMod"), QStringLiteral("A1, D1, E1"));
+    QCOMPARE(spoken("lblPxV"), QStringLiteral("5000"));
+}
+
+void MainScreenTest::nothingCrashesOnOddInput_data() {
+    QTest::addColumn<QString>("ps");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("category");
+    QTest::newRow("negative PS") << "-5"
+                                 << "10"
+                                 << "PED niet van toepassing";
+    QTest::newRow("huge PS") << "1e300"
+                             << "1"
+                             << "IV";
+    QTest::newRow("small volume") << "10"
+                                  << "0,01"
+                                  << "Art. 3, par. 3";
+    QTest::newRow("grouped thousands") << "1.000,5"
+                                       << "1"
+                                       << "IV";
+    QTest::newRow("blanks") << " 10 "
+                            << " 10 "
+                            << "II";
+}
+
+void MainScreenTest::nothingCrashesOnOddInput() {
+    QFETCH(QString, ps);
+    QFETCH(QString, size);
+    QFETCH(QString, category);
+    open(Language::Dutch);
+    untickKvi();
+    determine("optDrukvat", "optGas", "optGevaarlijk", ps, size);
+    QCOMPARE(textOf("lblCat"), category);
+    const QRect marker = screen->findChild<QWidget*>(QStringLiteral("shpTabel1"))->geometry();
+    QVERIFY(marker.isValid());
+}
+
+QTEST_MAIN(MainScreenTest)
+#include "main_screen_test.moc"

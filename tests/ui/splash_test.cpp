@@ -1,0 +1,98 @@
+// The start screen and the choice of language.
+
+#include "ui/main/main_screen.h"
+#include "ui/main/navigator.h"
+#include "ui/main/splash_screen.h"
+#include "ui_fixture.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using keturo::Language;
+using keturo::test::UiFixture;
+
+Q_DECLARE_METATYPE(keturo::Language)
+
+class SplashTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<UiFixture> fx;
+
+private slots:
+    void init() { fx = std::make_unique<UiFixture>(); }
+    void cleanup() {
+        KETURO_VERIFY_CLEAN(*fx);
+        fx.reset();
+    }
+
+    void showsTitleVersionAndChoices() {
+        auto* splash = keturo::ui::showStartScreen(*fx->context);
+        QCOMPARE(splash->objectName(), QStringLiteral("frmSplash"));
+        QCOMPARE(splash->windowTitle(), QString());
+        QCOMPARE(splash->size(), QSize(550, 369)); // 8250 x 5535 twips
+        const auto label = [splash](const char* name) {
+            return splash->findChild<QLabel*>(QString::fromLatin1(name));
+        };
+        QCOMPARE(label("lblVersion")->text(), QStringLiteral("Version 4.0.3"));
+        QCOMPARE(label("lblProductName")->text(), QStringLiteral("Keturo"));
+        QCOMPARE(label("lblProductName")->font().pointSizeF(), 12.0);
+        QCOMPARE(label("Label4")->text(), QStringLiteral("Keturo"));
+        QVERIFY(label("Label4")->font().italic());
+        QCOMPARE(label("lblCompanyProduct")->font().pointSizeF(), 15.75);
+        QCOMPARE(label("Label12")->text(), QStringLiteral("Januari 2010  /"));
+        QCOMPARE(label("Label9")->text(),
+                 QStringLiteral("Including 2nd 'Wijzigingsbesluit\" pressure equipment per 1 "
+                                "august 2005"));
+        const auto button = [splash](const char* name) {
+            return splash->findChild<QPushButton*>(QString::fromLatin1(name));
+        };
+        QCOMPARE(button("cmdNed")->toolTip(), QStringLiteral("Klik hier"));
+        QCOMPARE(button("cmdEng")->toolTip(), QStringLiteral("Click here"));
+        QCOMPARE(button("cmdNed")->geometry(), QRect(278, 252, 89, 49));
+        QCOMPARE(button("cmdEng")->geometry(), QRect(382, 252, 89, 49));
+        QCOMPARE(label("lblNederlands")->text(), QStringLiteral("Nederlandse versie"));
+        QCOMPARE(label("lblEnglish")->text(), QStringLiteral("English version"));
+        QVERIFY(!button("cmdNed")->icon().isNull());
+        QVERIFY(!button("cmdEng")->icon().isNull());
+        QVERIFY(!label("picLogoOstrel")->pixmap().isNull());
+    }
+
+    void choosingALanguageOpensItsMainScreenAndClosesTheStartScreen_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("Dutch") << "cmdNed"
+                               << "frmMain";
+        QTest::newRow("English") << "cmdEng"
+                                 << "frmMainEng2";
+    }
+
+    void choosingALanguageOpensItsMainScreenAndClosesTheStartScreen() {
+        QFETCH(QString, button);
+        QFETCH(QString, screen);
+        QPointer<QWidget> splash(keturo::ui::showStartScreen(*fx->context));
+        QTest::mouseClick(splash->findChild<QPushButton*>(button), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(5);
+        QVERIFY(splash.isNull());
+        const auto screens = fx->registry.screens();
+        QCOMPARE(screens.size(), 1);
+        QCOMPARE(screens.front()->objectName(), screen);
+        QCOMPARE(screens.front()->windowTitle(), QStringLiteral("Keturo"));
+        QVERIFY(screens.front()->isVisible());
+        QCOMPARE(fx->allClosedSignals, 0);
+    }
+
+    void closingTheStartScreenEndsTheProgram() {
+        QPointer<QWidget> splash(keturo::ui::showStartScreen(*fx->context));
+        splash->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(5);
+        QVERIFY(fx->registry.screens().isEmpty());
+        QCOMPARE(fx->allClosedSignals, 1);
+    }
+};
+
+QTEST_MAIN(SplashTest)
+#include "splash_test.moc"

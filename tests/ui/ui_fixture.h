@@ -1,0 +1,71 @@
+#pragma once
+// What every screen test starts from: fake seams, a temporary settings folder, the Dutch locale
+// and a watchdog that fails the test instead of hanging on a modal dialog nobody expected.
+
+#include "platform/fakes/fake_platform.h"
+#include "ui/info/screen_catalogue.h"
+#include "ui/main/app_context.h"
+#include "ui/settings/screen_registry.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
+
+namespace keturo::test {
+
+// The locale every screen test runs in; the number format is built from it as the program does.
+void pinDutchLocale();
+
+// Closes any modal dialog that shows up and remembers it, so a test fails rather than hangs.
+class ModalWatchdog : public QObject {
+public:
+    ModalWatchdog();
+    [[nodiscard]] const QStringList& caught() const { return caught_; }
+
+private:
+    void check();
+    QTimer timer_;
+    QStringList caught_;
+};
+
+class UiFixture {
+public:
+    UiFixture();
+    ~UiFixture();
+
+    // Loads the main screen of a language, shown and active so keyboard focus works.
+    ui::MainScreen* openMain(Language language);
+    // Every loaded screen closed and deleted.
+    void closeAll();
+    // Empty when nothing went wrong behind the test's back; otherwise what did.
+    [[nodiscard]] QString problems() const;
+
+    template <typename T> T* find(QWidget* screen, const char* name) {
+        return screen->findChild<T*>(QString::fromLatin1(name));
+    }
+
+    QTemporaryDir settingsFolder;
+    platform::FakeDialogs dialogs;
+    platform::FakeSettingsStore settings;
+    platform::FakeClock clock;
+    platform::FakeShell shell;
+    platform::FakePrinter printer;
+    ui::ScreenRegistry registry;
+    ui::ScreenOpener opener{dialogs, registry};
+    std::unique_ptr<ui::AppContext> context;
+    int kviOpened = 0;
+    int allClosedSignals = 0;
+    ModalWatchdog watchdog;
+};
+
+// Replaces a box's text as a user would: select all, type.
+void typeInto(QLineEdit* box, const QString& text);
+
+} // namespace keturo::test
+
+// Fails the current test when the fixture saw a problem (unexpected message or modal dialog).
+#define KETURO_VERIFY_CLEAN(fixture)                                                               \
+    QVERIFY2((fixture).problems().isEmpty(), qPrintable((fixture).problems()))
