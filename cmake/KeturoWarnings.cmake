@@ -2,6 +2,11 @@
 add_library(keturo_options INTERFACE)
 target_compile_options(keturo_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
                                                 -Wno-sign-conversion)
+# GCC 12 reports std::string copies as overlapping (-Wrestrict) at -O2/-O3 where they are not
+# (GCC bug 105651); the warning stays on for other compilers.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(keturo_options INTERFACE -Wno-restrict)
+endif()
 if(KETURO_WERROR)
     target_compile_options(keturo_options INTERFACE -Werror)
 endif()

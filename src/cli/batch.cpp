@@ -30,10 +30,15 @@ constexpr std::array<std::string_view, ColumnCount> kColumnNames{
     "unstable", "ts350", "kvi",   "kvi_class", "kvi_purpose"};
 constexpr std::array<Column, 5> kRequired{Type, State, Group, Ps, Size};
 
+// Blanks as the C locale, which keturo-cli runs in, sees them.
+bool isAsciiSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 std::string headerName(std::string_view cell) {
     std::string name;
     for (const char c : cell) {
-        if (!std::isspace(static_cast<unsigned char>(c))) {
+        if (!isAsciiSpace(c)) {
             name.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
         }
     }
@@ -41,8 +46,7 @@ std::string headerName(std::string_view cell) {
 }
 
 bool isBlankText(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](unsigned char c) { return std::isspace(c) != 0; });
+    return std::all_of(text.begin(), text.end(), isAsciiSpace);
 }
 
 std::string say(Language language, std::string_view nl, std::string_view en,

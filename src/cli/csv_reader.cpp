@@ -1,5 +1,6 @@
 #include "csv_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -111,6 +112,9 @@ CsvReader::Status CsvReader::next(std::vector<std::string>& fields, std::size_t&
         bool fieldStarted = false;
         bool quoted = false;
         bool lineHasContent = false;
+        const auto isSpecial = [this](char c) {
+            return c == delimiter_ || c == '"' || c == '\n' || c == '\r';
+        };
         const auto field = [&]() -> std::string& {
             if (!fieldStarted) {
                 if (fields.size() <= count) {
@@ -122,6 +126,22 @@ CsvReader::Status CsvReader::next(std::vector<std::string>& fields, std::size_t&
             return fields[count];
         };
         for (;;) {
+            if (!quoted) {
+                // Characters with no meaning of their own go into the field as one run, no more
+                // than the record's byte limit allows (that limit is checked character by
+                // character below).
+                const std::size_t limit = std::min(end_, pos_ + (kMaxRecordBytes - bytes));
+                std::size_t run = pos_;
+                while (run < limit && !isSpecial(buffer_[run])) {
+                    ++run;
+                }
+                if (run > pos_) {
+                    field().append(buffer_.data() + pos_, run - pos_);
+                    bytes += run - pos_;
+                    pos_ = run;
+                    lineHasContent = true;
+                }
+            }
             int c = get();
             if (++bytes > kMaxRecordBytes) {
                 problem = "row longer than 1 MiB";

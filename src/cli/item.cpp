@@ -5,31 +5,44 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <utility>
 
 namespace keturo::cli {
 namespace {
 
-std::string normalised(std::string_view word) {
-    while (!word.empty() && std::isspace(static_cast<unsigned char>(word.front()))) {
+// Blanks and letter case as the C locale, which keturo-cli runs in, sees them; without a copy of
+// the word, since a batch looks up several words on each of its rows.
+bool isAsciiSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+char asciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string_view trimmedWord(std::string_view word) {
+    while (!word.empty() && isAsciiSpace(word.front())) {
         word.remove_prefix(1);
     }
-    while (!word.empty() && std::isspace(static_cast<unsigned char>(word.back()))) {
+    while (!word.empty() && isAsciiSpace(word.back())) {
         word.remove_suffix(1);
     }
-    std::string out(word);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
+    return word;
+}
+
+// `name` is lower case.
+bool sameWord(std::string_view word, std::string_view name) {
+    return word.size() == name.size() &&
+           std::equal(word.begin(), word.end(), name.begin(),
+                      [](char a, char b) { return asciiLower(a) == b; });
 }
 
 template <typename T, std::size_t N>
 std::optional<T> lookUp(std::string_view word,
                         const std::array<std::pair<std::string_view, T>, N>& words) {
-    const std::string key = normalised(word);
+    const std::string_view key = trimmedWord(word);
     for (const auto& [name, value] : words) {
-        if (key == name) {
+        if (sameWord(key, name)) {
             return value;
         }
     }

@@ -1,10 +1,16 @@
 #include "output.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 
 namespace keturo::cli {
+
+using namespace std::string_view_literals;
 
 bool OutputBuffer::flush() {
     if (!text_.empty()) {
@@ -19,41 +25,73 @@ bool OutputBuffer::flush() {
     return !failed_;
 }
 
+namespace {
+
+// True when one of the eight bytes of `word` needs an escape in JSON: below 0x20, '"' or '\\'.
+bool anyJsonEscape(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+    const auto anyZeroByte = [&](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
+    const std::uint64_t anyBelowSpace = (word - kOnes * 0x20) & ~word & kHighs;
+    return (anyBelowSpace | anyZeroByte(word ^ (kOnes * '"')) |
+            anyZeroByte(word ^ (kOnes * '\\'))) != 0;
+}
+
+} // namespace
+
 void appendJsonString(std::string& out, std::string_view text) {
     out.push_back('"');
-    for (const char c : text) {
-        switch (c) {
-        case '"':
-            out.append("\\\"");
-            break;
-        case '\\':
-            out.append("\\\\");
-            break;
-        case '\n':
-            out.append("\\n");
-            break;
-        case '\r':
-            out.append("\\r");
-            break;
-        case '\t':
-            out.append("\\t");
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                static constexpr std::string_view kHex = "0123456789abcdef";
-                out.append("\\u00");
-                out.push_back(kHex[static_cast<unsigned char>(c) >> 4]);
-                out.push_back(kHex[static_cast<unsigned char>(c) & 0xF]);
-            } else {
-                out.push_back(c);
+    std::size_t plainFrom = 0; // the run of characters copied as they are starts here
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (i + 8 <= text.size()) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + i, sizeof word);
+            if (!anyJsonEscape(word)) {
+                i += 8;
+                continue;
             }
         }
+        const char c = text[i++];
+        if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) {
+            continue;
+        }
+        out.append(text.substr(plainFrom, i - 1 - plainFrom));
+        plainFrom = i;
+        switch (c) {
+        case '"':
+            out.append("\\\""sv);
+            break;
+        case '\\':
+            out.append("\\\\"sv);
+            break;
+        case '\n':
+            out.append("\\n"sv);
+            break;
+        case '\r':
+            out.append("\\r"sv);
+            break;
+        case '\t':
+            out.append("\\t"sv);
+            break;
+        default: {
+            static constexpr std::string_view kHex = "0123456789abcdef";
+            out.append("\\u00"sv);
+            out.push_back(kHex[static_cast<unsigned char>(c) >> 4]);
+            out.push_back(kHex[static_cast<unsigned char>(c) & 0xF]);
+        }
+        }
     }
+    out.append(text.substr(plainFrom));
     out.push_back('"');
 }
 
 void appendCsvField(std::string& out, std::string_view text) {
-    if (text.find_first_of(",\"\r\n;\t") == std::string_view::npos) {
+    // A plain loop: find_first_of searches the set once for every character of the text.
+    const auto special = [](char c) {
+        return c == ',' || c == '"' || c == '\r' || c == '\n' || c == ';' || c == '\t';
+    };
+    if (std::none_of(text.begin(), text.end(), special)) {
         out.append(text);
         return;
     }
@@ -67,14 +105,47 @@ void appendCsvField(std::string& out, std::string_view text) {
     out.push_back('"');
 }
 
+namespace {
+
+// The value with three decimals, rounded as std::to_chars rounds the exact value, when that
+// rounding is plain from the scaled value: the twips of a chart are far below a million and
+// seldom lie within a millionth of a tie. Nothing otherwise.
+std::optional<std::string> fastFixed3(double value) {
+    const double scaled = std::fabs(value) * 1000.0; // off by at most 1e-7 below 1e9
+    if (!(scaled < 1e9)) {
+        return std::nullopt;
+    }
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) < 1e-6) {
+        return std::nullopt;
+    }
+    const auto thousandths = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1U : 0U);
+    std::string text = std::signbit(value) ? "-" : "";
+    text.append(std::to_string(thousandths / 1000));
+    const auto decimals = static_cast<unsigned>(thousandths % 1000);
+    text.push_back('.');
+    text.push_back(static_cast<char>('0' + decimals / 100));
+    text.push_back(static_cast<char>('0' + decimals / 10 % 10));
+    text.push_back(static_cast<char>('0' + decimals % 10));
+    return text;
+}
+
+} // namespace
+
 std::string formatTwips(double value) {
     if (!std::isfinite(value)) {
         return "null";
     }
-    std::array<char, 400> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, 3);
-    std::string text(buffer.data(), result.ptr);
+    std::string text;
+    if (auto fast = fastFixed3(value)) {
+        text = std::move(*fast);
+    } else {
+        std::array<char, 400> buffer{};
+        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                          std::chars_format::fixed, 3);
+        text.assign(buffer.data(), result.ptr);
+    }
     while (text.size() > 1 && text.back() == '0' && text[text.size() - 2] != '.') {
         text.pop_back();
     }
@@ -92,30 +163,30 @@ std::string_view boolText(bool value) {
 
 void appendKviJson(std::string& out, const KviOutcome& kvi, Language language) {
     if (!kvi.applicable) {
-        out.append("{\"applicable\": false, \"message\": ");
+        out.append("{\"applicable\": false, \"message\": "sv);
         appendJsonString(out, kvi.message);
-        out.append("}");
+        out.append("}"sv);
         return;
     }
     const KviResult& r = kvi.result;
-    out.append("{\"applicable\": true, \"table\": ");
+    out.append("{\"applicable\": true, \"table\": "sv);
     appendJsonString(out, r.table);
-    out.append(", \"class_text\": ");
+    out.append(", \"class_text\": "sv);
     appendJsonString(out, r.classText.in(language));
-    out.append(", \"category_shown\": ");
+    out.append(", \"category_shown\": "sv);
     appendJsonString(out, r.categoryShown.in(language));
-    out.append(", \"verdict\": ");
+    out.append(", \"verdict\": "sv);
     appendJsonString(out, verdictCodeName(r.verdict));
-    out.append(", \"verdict_text\": ");
+    out.append(", \"verdict_text\": "sv);
     appendJsonString(out, r.verdictText(language));
-    out.append(", \"care_note\": ").append(boolText(r.careNote));
-    out.append(", \"additional_data\": ");
+    out.append(", \"care_note\": "sv).append(boolText(r.careNote));
+    out.append(", \"additional_data\": "sv);
     appendJsonString(out, additionalDataName(r.additionalData));
-    out.append(", \"unstable_marker\": ").append(boolText(r.unstableMarker));
-    out.append(", \"temperature_marker\": ").append(boolText(r.temperatureMarker));
-    out.append(", \"reclassification_note\": ").append(boolText(r.reclassificationNote));
-    out.append(", \"exception_line\": ").append(boolText(r.exceptionLine6b));
-    out.append("}");
+    out.append(", \"unstable_marker\": "sv).append(boolText(r.unstableMarker));
+    out.append(", \"temperature_marker\": "sv).append(boolText(r.temperatureMarker));
+    out.append(", \"reclassification_note\": "sv).append(boolText(r.reclassificationNote));
+    out.append(", \"exception_line\": "sv).append(boolText(r.exceptionLine6b));
+    out.append("}"sv);
 }
 
 std::string_view categoryShownText(const ItemOutcome& item, Language language) {
@@ -136,43 +207,43 @@ std::string itemJson(const ItemOutcome& item, Language language) {
     out.reserve(512);
     const bool done = classified(item);
     const CategoryCode code = done ? item.classification.category : CategoryCode::Undetermined;
-    out.append("{\"tag\": ");
+    out.append("{\"tag\": "sv);
     appendJsonString(out, item.tag);
-    out.append(", \"table\": ");
+    out.append(", \"table\": "sv);
     out.append(item.table ? std::to_string(*item.table) : "null");
-    out.append(", \"category\": ");
+    out.append(", \"category\": "sv);
     appendJsonString(out, categoryShownText(item, language));
-    out.append(", \"category_code\": ");
+    out.append(", \"category_code\": "sv);
     appendJsonString(out, categoryCodeName(code));
-    out.append(", \"exception\": ").append(boolText(done && item.classification.exception));
-    out.append(", \"modules\": ");
+    out.append(", \"exception\": "sv).append(boolText(done && item.classification.exception));
+    out.append(", \"modules\": "sv);
     appendJsonString(out, modulesFor(code).text.in(language));
-    out.append(", \"product\": ");
+    out.append(", \"product\": "sv);
     if (done) {
         appendJsonString(out, item.product);
-        out.append(", \"rule\": ").append(std::to_string(item.classification.rule));
-        out.append(", \"marker\": {\"left\": ").append(formatTwips(item.marker.left));
-        out.append(", \"top\": ").append(formatTwips(item.marker.top)).append("}");
+        out.append(", \"rule\": "sv).append(std::to_string(item.classification.rule));
+        out.append(", \"marker\": {\"left\": "sv).append(formatTwips(item.marker.left));
+        out.append(", \"top\": "sv).append(formatTwips(item.marker.top)).append("}"sv);
     } else {
-        out.append("null, \"rule\": null, \"marker\": null");
+        out.append("null, \"rule\": null, \"marker\": null"sv);
     }
-    out.append(", \"kvi\": ");
+    out.append(", \"kvi\": "sv);
     if (item.kvi && done) {
         appendKviJson(out, *item.kvi, language);
     } else {
-        out.append("null");
+        out.append("null"sv);
     }
-    out.append(", \"error\": ");
+    out.append(", \"error\": "sv);
     if (item.error) {
-        out.append("{\"code\": ");
+        out.append("{\"code\": "sv);
         appendJsonString(out, item.error->code);
-        out.append(", \"message\": ");
+        out.append(", \"message\": "sv);
         appendJsonString(out, item.error->message);
-        out.append("}");
+        out.append("}"sv);
     } else {
-        out.append("null");
+        out.append("null"sv);
     }
-    out.append("}");
+    out.append("}"sv);
     return out;
 }
 
@@ -214,10 +285,10 @@ std::string itemCsvRow(const ItemOutcome& item, Language language) {
             out.push_back(',');
             out.append(boolText(item.kvi->result.careNote));
         } else {
-            out.append(",not_applicable,false");
+            out.append(",not_applicable,false"sv);
         }
     } else {
-        out.append(",,");
+        out.append(",,"sv);
     }
     out.push_back(',');
     if (item.error) {
@@ -254,7 +325,7 @@ std::string itemText(const ItemOutcome& item, Language language) {
     category.append(std::to_string(item.classification.rule));
     category.append(dutch ? " van tabel " : " of table ");
     category.append(std::to_string(item.table.value_or(0)));
-    category.append(")");
+    category.append(")"sv);
     line(dutch ? "Categorie:  " : "Category:   ", category);
     line("Modules:    ", modulesFor(code).text.in(language));
     const bool piping = item.table.value_or(0) >= 6;
@@ -268,7 +339,7 @@ std::string itemText(const ItemOutcome& item, Language language) {
             if (!r.table.empty()) {
                 verdict.append(dutch ? "  (KVI tabel " : "  (KVI table ")
                     .append(r.table)
-                    .append(")");
+                    .append(")"sv);
             }
             if (r.additionalData != AdditionalData::None) {
                 verdict.append(dutch ? "  opslagdoel nodig voor tabel "

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <system_error>
 
 namespace keturo {
@@ -34,6 +35,11 @@ struct Scanned {
     std::int64_t exponent = 0;     // saturated exponent value
     std::int64_t leadingPlace = 0; // decimal place of the first significant digit, exponent aside
     bool anySignificantDigit = false;
+    // All digits as one integer while there are at most 15 of them (exact in a double), and the
+    // number of digits after the decimal separator: value = mantissa * 10^(exponent - fraction).
+    std::uint64_t mantissa = 0;
+    int mantissaDigits = 0;
+    std::int64_t fractionDigits = 0;
 };
 
 class Scanner {
@@ -78,6 +84,10 @@ private:
     void takeDigit(char c) {
         out_.ascii.push_back(c);
         ++digits_;
+        if (out_.mantissaDigits < 16) {
+            out_.mantissa = out_.mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            ++out_.mantissaDigits;
+        }
     }
 
     // Integer digits; group separators only between groups of three, the first group 1 to 3.
@@ -127,6 +137,7 @@ private:
         while (!text_.empty() && isDigit(text_.front())) {
             const char c = text_.front();
             takeDigit(c);
+            ++out_.fractionDigits;
             if (c != '0' && !out_.anySignificantDigit) {
                 out_.anySignificantDigit = true;
                 out_.leadingPlace = place;
@@ -166,6 +177,26 @@ private:
     int digits_ = 0;
 };
 
+// The value without std::from_chars when one correctly rounded operation on exact operands gives
+// it: at most 15 digits and a power of ten up to 1e22 (both exact in a double). Most typed
+// numbers are like that.
+std::optional<double> exactValue(const Scanned& scanned) {
+    static constexpr std::array<double, 23> kPowers{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (scanned.mantissaDigits > 15) {
+        return std::nullopt;
+    }
+    const std::int64_t power = scanned.exponent - scanned.fractionDigits;
+    if (power < -22 || power > 22) {
+        return std::nullopt;
+    }
+    const auto mantissa = static_cast<double>(scanned.mantissa);
+    const double magnitude = power < 0 ? mantissa / kPowers[static_cast<std::size_t>(-power)]
+                                       : mantissa * kPowers[static_cast<std::size_t>(power)];
+    return scanned.ascii.front() == '-' ? -magnitude : magnitude;
+}
+
 std::string withDecimal(std::string ascii, const NumberFormat& format) {
     const auto dot = ascii.find('.');
     if (dot != std::string::npos) {
@@ -174,12 +205,90 @@ std::string withDecimal(std::string ascii, const NumberFormat& format) {
     return ascii;
 }
 
+// The general text with 15 significant digits ("%.15G": fixed from 1E-4 up to below 1E+15,
+// trailing zeros dropped) built from the shortest round-trip digits, which lie within half a unit
+// in the last place of the exact value, far less than a unit of the 15th digit: up to 15 of them
+// are the answer as they are, more are rounded. Much faster than formatting with a precision.
+// Nothing when that rounding could differ from the exact value's, and for subnormal values,
+// whose units are coarser.
+std::optional<std::string> shortGeneral(double value) {
+    if (!(std::fabs(value) >= std::numeric_limits<double>::min())) {
+        return std::nullopt;
+    }
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::scientific);
+    const std::string_view scientific(buffer.data(), result.ptr); // "-1.2345e+03"
+    const auto e = scientific.find('e');
+    std::string digits;
+    for (const char c : scientific.substr(0, e)) {
+        if (isDigit(c)) {
+            digits.push_back(c);
+        }
+    }
+    int exponent = 0;
+    const std::string_view exponentText = scientific.substr(e + 1);
+    std::from_chars(exponentText.data() + (exponentText.front() == '+' ? 1 : 0),
+                    exponentText.data() + exponentText.size(), exponent);
+    if (digits.size() > 15) {
+        // 16 or 17 digits: the exact value lies within 0.12 of a unit of the 15th digit of them,
+        // so they round to 15 digits as it does unless their tail is near one half.
+        const int tail = (digits[15] - '0') * 10 + (digits.size() > 16 ? digits[16] - '0' : 0);
+        if (tail >= 38 && tail <= 62) {
+            return std::nullopt;
+        }
+        digits.resize(15);
+        if (tail > 62) {
+            std::size_t i = digits.size();
+            while (i > 0 && digits[i - 1] == '9') {
+                digits[--i] = '0';
+            }
+            if (i == 0) {
+                digits.insert(digits.begin(), '1');
+                digits.pop_back();
+                ++exponent;
+            } else {
+                ++digits[i - 1];
+            }
+        }
+        while (digits.size() > 1 && digits.back() == '0') {
+            digits.pop_back();
+        }
+    }
+    std::string text = value < 0 ? "-" : "";
+    if (exponent >= 15 || exponent < -4) {
+        text.push_back(digits.front());
+        if (digits.size() > 1) {
+            text.append(".").append(digits, 1);
+        }
+        text.append(exponent < 0 ? "e-" : "e+");
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        if (magnitude < 10) {
+            text.push_back('0');
+        }
+        text.append(std::to_string(magnitude));
+    } else if (exponent >= 0) {
+        const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= integerDigits) {
+            text.append(digits).append(integerDigits - digits.size(), '0');
+        } else {
+            text.append(digits, 0, integerDigits).append(".").append(digits, integerDigits);
+        }
+    } else {
+        text.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
+    }
+    return text;
+}
+
 } // namespace
 
 std::optional<double> parseLocaleNumber(std::string_view text, const NumberFormat& format) {
     auto scanned = Scanner(trimmed(text), format).scan();
     if (!scanned) {
         return std::nullopt;
+    }
+    if (const auto exact = exactValue(*scanned)) {
+        return exact;
     }
     const std::string& ascii = scanned->ascii;
     double value = 0.0;
@@ -222,10 +331,15 @@ std::string formatGeneral(double value, const NumberFormat& format) {
     if (value == 0.0) {
         return "0";
     }
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, 15);
-    std::string ascii(buffer.data(), result.ptr);
+    std::string ascii;
+    if (auto fast = shortGeneral(value)) {
+        ascii = std::move(*fast);
+    } else {
+        std::array<char, 64> buffer{};
+        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                          std::chars_format::general, 15);
+        ascii.assign(buffer.data(), result.ptr);
+    }
     for (char& c : ascii) {
         if (c == 'e') {
             c = 'E';

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The quality gates CI runs after the tests (scripts/test.sh):
+#   1. formatting: clang-format finds nothing to change in the sources;
+#   2. the AddressSanitizer + UndefinedBehaviorSanitizer build runs the whole test suite;
+#   3. the libFuzzer targets build with clang (warnings as errors) and each runs for a bounded
+#      time (FUZZ_SECONDS, default 60) from its seed corpus; any crash, leak or hang fails.
+#   scripts/ci-gates.sh [format|asan|fuzz]...   (no argument: all three)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$(pwd)"
+fuzz_seconds="${FUZZ_SECONDS:-60}"
+gates=("$@")
+if ((${#gates[@]} == 0)); then
+    gates=(format asan fuzz)
+fi
+
+check_format() {
+    echo "== clang-format"
+    local files=()
+    mapfile -d '' files < <(find src tests bench fuzz -type f \( -name '*.cpp' -o -name '*.h' \) \
+                                 -print0 2>/dev/null | sort -z)
+    clang-format --dry-run --Werror "${files[@]}"
+    echo "${#files[@]} files formatted"
+}
+
+run_asan() {
+    echo "== sanitizer build and tests"
+    bash scripts/test.sh asan
+}
+
+run_fuzzers() {
+    echo "== fuzz build (clang)"
+    bash scripts/deps.sh
+    cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+          -DCMAKE_CXX_COMPILER=clang++ -DKETURO_FUZZ=ON -DKETURO_WITH_QT=OFF \
+          -DKETURO_BUILD_TESTS=OFF -DKETURO_WERROR=ON
+    cmake --build build/fuzz --parallel "$(nproc)"
+    local artifacts="$root/build/fuzz/artifacts"
+    mkdir -p "$artifacts"
+    local target
+    for target in number batch_csv cli_args; do
+        echo "== fuzz_$target for ${fuzz_seconds} s"
+        # Each run starts in an empty working directory (the argument fuzzer may name files to
+        # read) from a copy of the seeds, so the repository's corpus stays as it is.
+        local work
+        work="$(mktemp -d)"
+        cp -r "fuzz/corpus/$target" "$work/corpus"
+        if ! (cd "$work" && "$root/build/fuzz/fuzz/fuzz_$target" -max_total_time="$fuzz_seconds" \
+                  -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+                  -artifact_prefix="$artifacts/${target}-" corpus >"$work/log" 2>&1); then
+            tail -n 60 "$work/log"
+            echo "fuzz_$target failed; the input is in $artifacts" >&2
+            rm -rf "$work"
+            return 1
+        fi
+        grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb)' "$work/log" || true
+        rm -rf "$work"
+    done
+}
+
+for gate in "${gates[@]}"; do
+    case "$gate" in
+    format) check_format ;;
+    asan) run_asan ;;
+    fuzz) run_fuzzers ;;
+    *)
+        echo "unknown gate '$gate' (format, asan or fuzz)" >&2
+        exit 2
+        ;;
+    esac
+done
+echo "all gates passed: ${gates[*]}"
