@@ -48,9 +48,11 @@ QStringList FakeDialogs::texts() const {
 }
 
 void FakeDialogs::clear() {
+    // Fresh lists rather than clear(): Qt 6.4 leaves a cleared empty list with a placeholder data
+    // pointer that the undefined-behaviour sanitizer reports on the next append.
     script_.clear();
-    messages_.clear();
-    modal_.clear();
+    messages_ = {};
+    modal_ = {};
 }
 
 bool FakeSettingsStore::write(const QString& section, const QString& key, const QString& value) {
