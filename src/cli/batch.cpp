@@ -150,9 +150,14 @@ std::optional<std::string> readItem(const RowReader& row, Language language, Ite
 }
 
 void emit(OutputBuffer& output, const ItemOutcome& item, const BatchOptions& options) {
-    output.append(options.json ? itemJson(item, options.language)
-                               : itemCsvRow(item, options.language));
-    output.append('\n');
+    output.appendWith([&](std::string& out) {
+        if (options.json) {
+            appendItemJson(out, item, options.language);
+        } else {
+            appendItemCsvRow(out, item, options.language);
+        }
+        out.push_back('\n');
+    });
 }
 
 } // namespace

@@ -172,15 +172,17 @@ ItemOutcome evaluate(const ItemSpec& spec, const NumberFormat& format, Language 
         return out;
     }
     kvi.applicable = true;
-    const KviInputs inputs{table,
-                           out.classification.category,
-                           valid.ps,
-                           valid.size,
-                           shownProduct(valid.product),
-                           spec.group == FluidGroup::Dangerous,
-                           spec.state == FluidState::Gas,
-                           spec.unstableGas,
-                           spec.temperatureAbove350};
+    // The KVI rules read the product as it is shown: the text above, read back.
+    const KviInputs inputs{
+        table,
+        out.classification.category,
+        valid.ps,
+        valid.size,
+        parseLocaleNumber(out.product, NumberFormat::dot()).value_or(valid.product),
+        spec.group == FluidGroup::Dangerous,
+        spec.state == FluidState::Gas,
+        spec.unstableGas,
+        spec.temperatureAbove350};
     kvi.result = openKvi(inputs);
     if (spec.kviClass) {
         applyRefinement(kvi.result, inputs, *spec.kviClass);

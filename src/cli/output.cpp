@@ -205,6 +205,11 @@ bool classified(const ItemOutcome& item) {
 std::string itemJson(const ItemOutcome& item, Language language) {
     std::string out;
     out.reserve(512);
+    appendItemJson(out, item, language);
+    return out;
+}
+
+void appendItemJson(std::string& out, const ItemOutcome& item, Language language) {
     const bool done = classified(item);
     const CategoryCode code = done ? item.classification.category : CategoryCode::Undetermined;
     out.append("{\"tag\": "sv);
@@ -244,7 +249,6 @@ std::string itemJson(const ItemOutcome& item, Language language) {
         out.append("null"sv);
     }
     out.append("}"sv);
-    return out;
 }
 
 std::string_view csvHeader() {
@@ -255,6 +259,11 @@ std::string_view csvHeader() {
 std::string itemCsvRow(const ItemOutcome& item, Language language) {
     std::string out;
     out.reserve(256);
+    appendItemCsvRow(out, item, language);
+    return out;
+}
+
+void appendItemCsvRow(std::string& out, const ItemOutcome& item, Language language) {
     const bool done = classified(item);
     const CategoryCode code = done ? item.classification.category : CategoryCode::Undetermined;
     appendCsvField(out, item.tag);
@@ -294,7 +303,6 @@ std::string itemCsvRow(const ItemOutcome& item, Language language) {
     if (item.error) {
         appendCsvField(out, item.error->message);
     }
-    return out;
 }
 
 std::string itemText(const ItemOutcome& item, Language language) {

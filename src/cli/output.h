@@ -24,6 +24,13 @@ public:
         }
     }
     void append(char c) { text_.push_back(c); }
+    // Appends through `write(std::string&)` straight into the buffer, without a copy.
+    template <typename Write> void appendWith(Write&& write) {
+        write(text_);
+        if (text_.size() >= kFlushAt) {
+            flush();
+        }
+    }
     bool flush();
     [[nodiscard]] bool failed() const { return failed_; }
 
@@ -40,6 +47,8 @@ std::string formatTwips(double value); // "1990.0", "2530.125"
 
 std::string itemJson(const ItemOutcome& item, Language language);
 std::string itemCsvRow(const ItemOutcome& item, Language language);
+void appendItemJson(std::string& out, const ItemOutcome& item, Language language);
+void appendItemCsvRow(std::string& out, const ItemOutcome& item, Language language);
 std::string itemText(const ItemOutcome& item, Language language);
 std::string_view csvHeader();
 

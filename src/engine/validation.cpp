@@ -21,8 +21,11 @@ ValidationResult validateInputs(const EquipmentRecord& record, int table,
                                 const NumberFormat& format) {
     ValidationResult result;
     const auto size = parseLocaleNumber(record.sizeText, format);
-    const auto kviPressure = parseLocaleNumber(record.kviPressureText, format);
     const auto designPressure = parseLocaleNumber(record.designPressureText, format);
+    // The KVI box usually holds a copy of the design pressure: read it once then.
+    const auto kviPressure = record.kviPressureText == record.designPressureText
+                                 ? designPressure
+                                 : parseLocaleNumber(record.kviPressureText, format);
     if (!size || !kviPressure || !designPressure) {
         result.failure = ValidationFailure::NotNumeric;
         result.message = notNumericMessage();

@@ -1,11 +1,11 @@
 // The information screens: how they open, their quoted texts, the publisher topics, the web
 // links and the system-information launcher, all on fake platform seams.
 
-#include "ui/info/hyperlink.h"
 #include "info/info_screens.h"
 #include "info/publisher.h"
 #include "info/system_information.h"
 #include "platform/fakes/fake_platform.h"
+#include "ui/info/hyperlink.h"
 #include "ui/settings/screen_registry.h"
 
 #include <QLabel>
