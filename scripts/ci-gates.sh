@@ -3,21 +3,23 @@
 #   1. formatting: clang-format finds nothing to change in the sources;
 #   2. the AddressSanitizer + UndefinedBehaviorSanitizer build runs the whole test suite;
 #   3. the libFuzzer targets build with clang (warnings as errors) and each runs for a bounded
-#      time (FUZZ_SECONDS, default 60) from its seed corpus; any crash, leak or hang fails.
-#   scripts/ci-gates.sh [format|asan|fuzz]...   (no argument: all three)
+#      time (FUZZ_SECONDS, default 60) from its seed corpus; any crash, leak or hang fails;
+#   4. the Debian package: a release build (without tests) packed with cpack -G DEB, unpacked into
+#      a temporary folder, and its programs run from there.
+#   scripts/ci-gates.sh [format|asan|fuzz|package]...   (no argument: all four)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
 fuzz_seconds="${FUZZ_SECONDS:-60}"
 gates=("$@")
 if ((${#gates[@]} == 0)); then
-    gates=(format asan fuzz)
+    gates=(format asan fuzz package)
 fi
 
 check_format() {
     echo "== clang-format"
     local files=()
-    mapfile -d '' files < <(find src tests bench fuzz -type f \( -name '*.cpp' -o -name '*.h' \) \
+    mapfile -d '' files < <(find src tests bench fuzz packaging -type f \( -name '*.cpp' -o -name '*.h' \) \
                                  -print0 2>/dev/null | sort -z)
     clang-format --dry-run --Werror "${files[@]}"
     echo "${#files[@]} files formatted"
@@ -58,13 +60,56 @@ run_fuzzers() {
     done
 }
 
+build_package() {
+    echo "== Debian package"
+    bash scripts/deps.sh
+    local build="$root/build/package"
+    cmake --preset release -B "$build" -DKETURO_BUILD_TESTS=OFF
+    cmake --build "$build" --parallel "$(nproc)"
+    rm -f "$build"/keturo_*.deb
+    (cd "$build" && cpack -G DEB)
+    local deb
+    deb="$(find "$build" -maxdepth 1 -name 'keturo_*.deb' -print -quit)"
+    [[ -n "$deb" ]] || { echo "cpack wrote no .deb" >&2; return 1; }
+    dpkg-deb --info "$deb"
+    local unpacked
+    unpacked="$(mktemp -d)"
+    dpkg-deb -x "$deb" "$unpacked"
+    if ! check_unpacked "$unpacked"; then
+        rm -rf "$unpacked"
+        return 1
+    fi
+    rm -rf "$unpacked"
+    echo "$(basename "$deb") unpacks and runs"
+}
+
+# The unpacked package holds what a user expects, and its programs run from there.
+check_unpacked() {
+    local dir="$1" file
+    for file in usr/bin/keturo usr/bin/keturo-cli usr/share/man/man1/keturo-cli.1.gz \
+                usr/share/applications/example.ostrel.Keturo.desktop \
+                usr/share/metainfo/example.ostrel.Keturo.metainfo.xml \
+                usr/share/icons/hicolor/scalable/apps/example.ostrel.Keturo.svg \
+                usr/share/icons/hicolor/48x48/apps/example.ostrel.Keturo.png; do
+        [[ -s "$dir/$file" ]] || { echo "the package lacks $file" >&2; return 1; }
+    done
+    # Called in a condition, where set -e does not act: every step returns its own failure.
+    "$dir/usr/bin/keturo-cli" --version || return 1
+    "$dir/usr/bin/keturo-cli" classify --type vessel --state gas --group 1 --ps 10 --size 10 \
+        || return 1
+    # The desktop program starts, loads the Dutch main screen and ends (offscreen).
+    QT_QPA_PLATFORM=offscreen KETURO_STARTUP_PROBE=main timeout 60 "$dir/usr/bin/keturo" \
+        || return 1
+}
+
 for gate in "${gates[@]}"; do
     case "$gate" in
     format) check_format ;;
     asan) run_asan ;;
     fuzz) run_fuzzers ;;
+    package) build_package ;;
     *)
-        echo "unknown gate '$gate' (format, asan or fuzz)" >&2
+        echo "unknown gate '$gate' (format, asan, fuzz or package)" >&2
         exit 2
         ;;
     esac

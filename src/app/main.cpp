@@ -18,8 +18,30 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
 #include <cstdio>
 #include <cstring>
+
+namespace {
+
+// Start-up measurement (bench/startup.sh): KETURO_STARTUP_PROBE=splash ends the program at the
+// first idle moment after the start screen has shown, =main after the Dutch main screen has loaded
+// and shown as the start screen's Dutch button loads it. Unset, the program runs as always.
+void armStartupProbe(keturo::ui::AppContext& context) {
+    const QByteArray probe = qgetenv("KETURO_STARTUP_PROBE");
+    if (probe.isEmpty()) {
+        return;
+    }
+    if (probe == "main") {
+        context.loadMainScreen(keturo::Language::Dutch);
+    } else if (probe != "splash") {
+        std::fprintf(stderr, "keturo: KETURO_STARTUP_PROBE must be splash or main\n");
+        return;
+    }
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     // Answered before any window system is needed.
@@ -83,5 +105,6 @@ int main(int argc, char* argv[]) {
                      &QCoreApplication::quit);
 
     keturo::ui::showStartScreen(context);
+    armStartupProbe(context);
     return QApplication::exec();
 }

@@ -1,0 +1,91 @@
+# Installation and the Debian package. `cmake --install` puts keturo and keturo-cli in bin/, the
+# man page of keturo-cli, and for the desktop program its desktop entry, its icon (SVG, and PNGs
+# of the usual sizes rendered from it at build time) and its AppStream metainfo; `cpack -G DEB`
+# builds a .deb that depends on the Debian runtime packages (Qt 6, the Qt platform plugins and the
+# fonts the screens and reports use).
+include(GNUInstallDirs)
+
+set(KETURO_APP_ID example.ostrel.Keturo)
+set(keturo_packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
+
+# The man page, compressed as Debian installs man pages.
+find_program(KETURO_GZIP gzip)
+if(KETURO_GZIP)
+    add_custom_command(
+        OUTPUT ${PROJECT_BINARY_DIR}/packaging/keturo-cli.1.gz
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/packaging
+        COMMAND ${KETURO_GZIP} -9 -n -c ${keturo_packaging_dir}/keturo-cli.1
+                > ${PROJECT_BINARY_DIR}/packaging/keturo-cli.1.gz
+        DEPENDS ${keturo_packaging_dir}/keturo-cli.1
+        COMMENT "Compressing the keturo-cli man page"
+        VERBATIM)
+    add_custom_target(keturo_man_page ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/keturo-cli.1.gz)
+    install(FILES ${PROJECT_BINARY_DIR}/packaging/keturo-cli.1.gz
+            DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+else()
+    install(FILES ${keturo_packaging_dir}/keturo-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
+if(TARGET keturo)
+    install(FILES ${keturo_packaging_dir}/${KETURO_APP_ID}.desktop
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${keturo_packaging_dir}/${KETURO_APP_ID}.metainfo.xml
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    install(FILES ${keturo_packaging_dir}/${KETURO_APP_ID}.svg
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+    # The PNG icons, rendered from the SVG by a small Qt tool. Sanitizer builds are never
+    # packaged and leave them out (the tool would run under the sanitizers at build time).
+    if(NOT KETURO_SANITIZE)
+        set(icon_sizes 16 22 24 32 48 64 128 256)
+        set(icon_dir ${PROJECT_BINARY_DIR}/packaging/icons)
+        add_executable(keturo_render_icon ${keturo_packaging_dir}/render_icon.cpp)
+        target_link_libraries(keturo_render_icon PRIVATE Qt6::Gui Qt6::Svg keturo_options)
+        set(icon_files)
+        foreach(size IN LISTS icon_sizes)
+            list(APPEND icon_files ${icon_dir}/${size}.png)
+            install(FILES ${icon_dir}/${size}.png
+                    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+                    RENAME ${KETURO_APP_ID}.png)
+        endforeach()
+        add_custom_command(
+            OUTPUT ${icon_files}
+            COMMAND keturo_render_icon ${keturo_packaging_dir}/${KETURO_APP_ID}.svg ${icon_dir}
+                    ${icon_sizes}
+            DEPENDS keturo_render_icon ${keturo_packaging_dir}/${KETURO_APP_ID}.svg
+            COMMENT "Rendering the application icon to PNG"
+            VERBATIM)
+        add_custom_target(keturo_icons ALL DEPENDS ${icon_files})
+    endif()
+endif()
+
+# The Debian package.
+set(CPACK_PACKAGE_NAME keturo)
+set(CPACK_PACKAGE_VENDOR "Ostrel")
+set(CPACK_PACKAGE_CONTACT "Keturo developers <keturo@ostrel.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Keturo classifies pressure equipment under the Pressure Equipment Directive 97/23/EC\n\
+(Annex II table, hazard category, conformity-assessment modules) and decides whether the\n\
+Dutch inspection before putting into service (KVI) is compulsory. It has screens in Dutch\n\
+and English, printed and PDF reports, and keturo-cli for the same rules on the command line.")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The libraries the programs link to come from dpkg-shlibdeps where it is installed (dpkg-dev);
+# the platform plugins Qt loads at run time and the fonts the screens and reports use are named
+# here.
+set(keturo_runtime_depends qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core)
+find_program(KETURO_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(KETURO_DPKG_SHLIBDEPS)
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+else()
+    list(PREPEND keturo_runtime_depends libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6
+         libqt6printsupport6 libqt6svg6)
+endif()
+list(JOIN keturo_runtime_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+set(CPACK_GENERATOR DEB)
+include(CPack)
