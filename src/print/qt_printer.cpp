@@ -30,8 +30,15 @@ QString defaultPdfPath() {
 
 QtPrinter::QtPrinter(platform::Dialogs& dialogs, FileChooser& files, Availability available)
     : dialogs_(dialogs), files_(files),
-      available_(available ? std::move(available) : Availability(anyPrinterInstalled)),
-      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+      available_(available ? std::move(available) : Availability(anyPrinterInstalled)) {}
+
+QPrinter& QtPrinter::chosenPrinter() const {
+    // Made on first use: asking the print system costs start-up time nobody printing pays.
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    return *printer_;
+}
 
 QtPrinter::~QtPrinter() {
     if (painter_.isActive()) {
@@ -45,7 +52,7 @@ void QtPrinter::setOrientation(platform::PageOrientation orientation) {
 
 bool QtPrinter::beginJob() {
     if (available_()) {
-        device_ = printer_.get();
+        device_ = &chosenPrinter();
     } else {
         QWidget* owner = QApplication::activeWindow();
         if (!dialogs_.show(owner,
@@ -123,7 +130,7 @@ void QtPrinter::endJob() {
 
 void QtPrinter::setup(QWidget* owner) {
     // Whatever happens in the dialog, nothing is reported: a cancel leaves the printer as it was.
-    QPrintDialog dialog(printer_.get(), owner);
+    QPrintDialog dialog(&chosenPrinter(), owner);
     dialog.setWindowTitle(QStringLiteral("Page Setup"));
     dialog.exec();
 }

@@ -40,7 +40,7 @@ public:
     void setup(QWidget* owner) override;
 
     // The printer every print goes to while one is available.
-    [[nodiscard]] QPrinter& chosenPrinter() const { return *printer_; }
+    [[nodiscard]] QPrinter& chosenPrinter() const;
 
 private:
     bool beginJob();
@@ -50,7 +50,7 @@ private:
     Availability available_;
     Language language_ = Language::Dutch;
     platform::PageOrientation orientation_ = platform::PageOrientation::Portrait;
-    std::unique_ptr<QPrinter> printer_;
+    mutable std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPrinter> pdf_; // the job of the moment, when it goes to a file
     QPrinter* device_ = nullptr;    // the job of the moment
     QPainter painter_;
