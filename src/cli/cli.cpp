@@ -249,6 +249,8 @@ Usage:
   keturo-cli batch [--lang nl|en] [--format csv|json] [--decimal .|,] [--report FILE.pdf]
                    [FILE | -]
   keturo-cli report --out FILE.pdf [--description TEXT] <the classify options>
+  keturo-cli chart (--table 1..9 | --kvi-table 1a..9b|5) [--lang nl|en]
+                   [--ps NUMBER --size NUMBER] (--png FILE [--scale N] | --json)
   keturo-cli --help | --version
 
   --ps      maximum allowable pressure PS in bar
@@ -263,6 +265,10 @@ and writes one row (csv) or one JSON object per line (json) for every input row:
 report writes the printed PED page of one item as a one-page PDF; batch --report writes
 one such page for every row that classified (the tag is the description). A row with an
 error gets no page: its error column says why.
+
+chart draws an Annex II chart (--table) or a KVI chart (--kvi-table) as the program shows it,
+with the operating point when --ps and --size are given: a PNG (scale 1 = 96 dpi) or JSON
+(segments and texts in twips relative to the 6855 x 3975 chart frame).
 
 Exit status: 0 all classified, 1 an item or row had an error, 2 usage error or unreadable file.
 )";
