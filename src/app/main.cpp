@@ -7,7 +7,6 @@
 #include "print/file_chooser.h"
 #include "print/print_controller.h"
 #include "print/qt_printer.h"
-#include "print/screen_inputs.h"
 #include "print/screen_print.h"
 #include "ui/common/look.h"
 #include "ui/info/screen_catalogue.h"
@@ -85,20 +84,9 @@ int main(int argc, char* argv[]) {
             keturo::print::printScreen(kvi, printer, dialogs, kvi.language());
         });
     };
-    // One print controller per main screen: a second Print reuses its open dialog.
     context.openPrint = [&context, &printer, &dialogs, &clock](keturo::ui::MainScreen& main) {
-        auto* controller = main.findChild<keturo::print::PrintController*>();
-        if (controller == nullptr) {
-            controller = new keturo::print::PrintController(
-                {dialogs, printer, clock},
-                [&main, &context] {
-                    return keturo::print::inputsFromMainScreen(main, main.language(),
-                                                               context.numberFormat);
-                },
-                &main);
-            controller->setParent(&main);
-        }
-        controller->openDialog();
+        keturo::print::openPrintDialog(main, main.language(), context.numberFormat,
+                                       {dialogs, printer, clock});
     };
     keturo::info::registerInformationScreens(opener, shell, dialogs);
     QObject::connect(&registry, &keturo::ui::ScreenRegistry::allClosed, &application,

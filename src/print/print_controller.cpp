@@ -2,6 +2,7 @@
 
 #include "print/page_texts.h"
 #include "print/print_job.h"
+#include "print/screen_inputs.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -56,6 +57,23 @@ void PrintController::print(const PedPage& page) {
 
 QString shortDate(const QDate& date) {
     return QLocale().toString(date, QLocale::ShortFormat);
+}
+
+PrintController& openPrintDialog(QWidget& mainScreen, Language language,
+                                 const NumberFormat& numberFormat, PrintSeams seams) {
+    auto* controller =
+        mainScreen.findChild<PrintController*>(QString(), Qt::FindDirectChildrenOnly);
+    if (controller == nullptr) {
+        controller = new PrintController(
+            seams,
+            [&mainScreen, language, numberFormat] {
+                return inputsFromMainScreen(mainScreen, language, numberFormat);
+            },
+            &mainScreen);
+        controller->setParent(&mainScreen);
+    }
+    controller->openDialog();
+    return *controller;
 }
 
 } // namespace keturo::print

@@ -4,6 +4,8 @@
 // message that the data is printed comes while the job is still open; the job ends after it is
 // acknowledged, and the page is discarded.
 
+#include "engine/number_text.h"
+#include "engine/texts.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -61,5 +63,10 @@ private:
 
 // Today's date as the page prints it: the short date format of the user's locale.
 QString shortDate(const QDate& date);
+
+// The Print button of `mainScreen` (language and number format as it shows them): the screen's
+// one controller, made on the first Print and kept with the screen, opens its dialog.
+PrintController& openPrintDialog(QWidget& mainScreen, Language language,
+                                 const NumberFormat& numberFormat, PrintSeams seams);
 
 } // namespace keturo::print
