@@ -299,6 +299,31 @@ bool tableIs(const KviInputs& in, int table) {
     return in.pedTable == table;
 }
 
+// A determine button of a storage-purpose panel: the panel shows its verdict, which is the
+// verdict the user reads; a not-compulsory verdict carries the care note.
+void showPanelVerdict(KviResult& result, VerdictPanel panel, KviVerdict& panelVerdict,
+                      KviVerdict verdict) {
+    panelVerdict = verdict;
+    result.verdict = verdict;
+    result.panel = panel;
+    result.additionalData = AdditionalData::None;
+    result.careNote = isNotCompulsory(verdict);
+    result.printAvailable = true;
+}
+
+// Another storage purpose chosen: the panel's verdict goes back to pending, and with it the
+// care note and the print button.
+void withdrawPanelVerdict(KviResult& result, VerdictPanel panel, AdditionalData need,
+                          KviVerdict& panelVerdict) {
+    panelVerdict = Pending;
+    if (result.panel == panel) {
+        result.verdict = Pending;
+        result.additionalData = need;
+    }
+    result.careNote = false;
+    result.printAvailable = false;
+}
+
 } // namespace
 
 BiText kviQuestion() {
@@ -558,12 +583,7 @@ void decideTable1b(KviResult& result, const KviInputs& in) {
             verdict = Compulsory;
         }
     }
-    result.verdict1b = verdict;
-    result.verdict = verdict;
-    result.panel = VerdictPanel::Table1b;
-    result.additionalData = AdditionalData::None;
-    result.careNote = isNotCompulsory(verdict);
-    result.printAvailable = true;
+    showPanelVerdict(result, VerdictPanel::Table1b, result.verdict1b, verdict);
 }
 
 void decideTable2b(KviResult& result, const KviInputs& in) {
@@ -584,34 +604,17 @@ void decideTable2b(KviResult& result, const KviInputs& in) {
             break;
         }
     }
-    result.verdict2b = verdict;
-    result.verdict = verdict;
-    result.panel = VerdictPanel::Table2b;
-    result.additionalData = AdditionalData::None;
-    result.careNote = isNotCompulsory(verdict);
-    result.printAvailable = true;
+    showPanelVerdict(result, VerdictPanel::Table2b, result.verdict2b, verdict);
 }
 
 void clearTable1b(KviResult& result, int purpose) {
     result.purpose1b = purpose;
-    result.verdict1b = Pending;
-    if (result.panel == VerdictPanel::Table1b) {
-        result.verdict = Pending;
-        result.additionalData = AdditionalData::Table1b;
-    }
-    result.careNote = false;
-    result.printAvailable = false;
+    withdrawPanelVerdict(result, VerdictPanel::Table1b, AdditionalData::Table1b, result.verdict1b);
 }
 
 void clearTable2b(KviResult& result, int purpose) {
     result.purpose2b = purpose;
-    result.verdict2b = Pending;
-    if (result.panel == VerdictPanel::Table2b) {
-        result.verdict = Pending;
-        result.additionalData = AdditionalData::Table2b;
-    }
-    result.careNote = false;
-    result.printAvailable = false;
+    withdrawPanelVerdict(result, VerdictPanel::Table2b, AdditionalData::Table2b, result.verdict2b);
 }
 
 } // namespace keturo
