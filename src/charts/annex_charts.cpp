@@ -215,9 +215,9 @@ ChartDefinition chart5(Language language) {
         .boxed(" V = 1000 ", {3160, 3010}, kLeftMiddle)
         .boxed(" V = 2 ", {1620, chartY(200)}, kRightMiddle);
     chart.region("IV", at(300, 300))
-        .region("III", {4520, 2500})
-        .region("II", bandCentre(200, 3000, 40))
-        .band("I", bandCentre(50, 200, 7))
+        .region("III", bandCentre(200, 3000, 40))
+        .band("II", bandCentre(50, 200, 7))
+        .region("I", at(4, 3))
         .region("Art. 3", at(0.45, 8))
         .region("par. 3", at(0.45, 3.5));
     addNotApplicable(chart, language, 2100);

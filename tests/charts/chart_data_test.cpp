@@ -3,6 +3,7 @@
 
 #include "charts/chart_definition.h"
 #include "engine/chart_geometry.h"
+#include "engine/classification.h"
 
 #include <algorithm>
 #include <cmath>
@@ -667,6 +668,54 @@ TEST(ChartLayout, CaptionsStayInsideTheFrameAndCoverNothing) {
         }
         for (const std::string_view code : kKviCodes) {
             expectCleanLayout(*kviChart(code, language));
+        }
+    }
+}
+
+} // namespace
+} // namespace keturo::charts
+
+namespace keturo::charts {
+namespace {
+
+// The category a region name stands for ("Art. 3," and "par. 3" both name sound engineering
+// practice).
+CategoryCode categoryNamed(const std::string& name) {
+    if (name.starts_with("Art") || name.starts_with("par")) {
+        return CategoryCode::Article3;
+    }
+    return categoryFromText(name);
+}
+
+// Where a region name points: the far end of its pointer line, or the name itself.
+QPointF namedPlace(const ChartDefinition& chart, const Caption& caption) {
+    const QRectF box = inkRect(caption).adjusted(-25, -25, 25, 25);
+    for (const Segment& segment : chart.segments) {
+        if (segment.role == SegmentRole::Pointer && box.contains(toTwips(segment.from))) {
+            return toTwips(segment.to);
+        }
+    }
+    return caption.anchor;
+}
+
+TEST(ChartRegions, EveryRegionNameStandsInTheRegionTheTableGivesIt) {
+    for (const Language language : kLanguages) {
+        for (int table = 1; table <= 9; ++table) {
+            const ChartDefinition* chart = annexChart(table, language);
+            ASSERT_NE(chart, nullptr);
+            for (const Caption& caption : chart->captions) {
+                if (caption.style != CaptionStyle::Region &&
+                    caption.style != CaptionStyle::BandRegion) {
+                    continue;
+                }
+                const QPointF place = namedPlace(*chart, caption);
+                const double size = std::pow(10.0, (place.x() - kUnitX) / kTwipsPerDecade);
+                const double ps = std::pow(10.0, (kUnitY - place.y()) / kTwipsPerDecade);
+                const Classification found = classify({table, ps, size, ps * size, false, false});
+                EXPECT_EQ(found.category, categoryNamed(caption.text))
+                    << "chart " << table << " region \"" << caption.text << "\" stands at size "
+                    << size << ", PS " << ps << " (rule " << found.rule << ")";
+            }
         }
     }
 }
