@@ -722,3 +722,50 @@ TEST(ChartRegions, EveryRegionNameStandsInTheRegionTheTableGivesIt) {
 
 } // namespace
 } // namespace keturo::charts
+
+namespace keturo::charts {
+namespace {
+
+// Whether a place lies above the boundary of a KVI chart: a ray straight down from it crosses
+// the boundary (the boundary runs from the top or the left axis to the right edge, falling).
+bool aboveBoundary(const ChartDefinition& chart, QPointF place) {
+    int crossings = 0;
+    for (const Segment& segment : chart.segments) {
+        if (segment.role != SegmentRole::Boundary) {
+            continue;
+        }
+        const QPointF a = toTwips(segment.from);
+        const QPointF b = toTwips(segment.to);
+        const double left = std::min(a.x(), b.x());
+        const double right = std::max(a.x(), b.x());
+        if (right - left < 1 || place.x() < left || place.x() >= right) {
+            continue; // vertical parts are never crossed by a vertical ray
+        }
+        const double y = a.y() + (b.y() - a.y()) * (place.x() - a.x()) / (b.x() - a.x());
+        crossings += y > place.y() ? 1 : 0;
+    }
+    return crossings % 2 == 1;
+}
+
+TEST(ChartRegions, KviRegionNamesStandOnTheirSideOfTheBoundary) {
+    for (const Language language : kLanguages) {
+        for (const std::string_view code : kKviCodes) {
+            const ChartDefinition* chart = kviChart(code, language);
+            ASSERT_NE(chart, nullptr);
+            int named = 0;
+            for (const Caption& caption : chart->captions) {
+                if (caption.style != CaptionStyle::Region) {
+                    continue;
+                }
+                ++named;
+                const bool compulsory = caption.text.starts_with("KVI");
+                EXPECT_EQ(aboveBoundary(*chart, namedPlace(*chart, caption)), compulsory)
+                    << "KVI chart " << code << " region \"" << caption.text << "\"";
+            }
+            EXPECT_EQ(named, 2) << "KVI chart " << code;
+        }
+    }
+}
+
+} // namespace
+} // namespace keturo::charts
