@@ -2,6 +2,7 @@
 
 #include "../ui/ui_fixture.h"
 #include "charts/chart_widget.h"
+#include "handover.h"
 #include "kvi/kvi_screen.h"
 #include "kvi/refinement_dialog.h"
 #include "ui/main/main_screen.h"
@@ -23,30 +24,7 @@ using namespace keturo;
 using kvi::KviHandover;
 using kvi::KviScreen;
 
-namespace {
-
-// A vessel or piping item as the main screen would hand it over (Dutch number texts).
-KviHandover handover(Language language, int table, const char* category, const char* ps,
-                     const char* size, const char* product, bool yes = false) {
-    KviHandover h;
-    h.language = language;
-    h.table = QString::number(table);
-    h.category = QString::fromLatin1(category);
-    h.pressure = QString::fromLatin1(ps);
-    h.size = QString::fromLatin1(size);
-    h.product = QString::fromLatin1(product);
-    const bool piping = table >= 6;
-    h.sizeCaption = piping ? QStringLiteral("Diameter DN") : QStringLiteral("Volume V");
-    h.unitCaption = piping ? QStringLiteral("mm") : QStringLiteral("L");
-    h.productCaption = piping ? QStringLiteral("PS * DN") : QStringLiteral("PS * V");
-    h.group1 = table == 1 || table == 3 || table == 6 || table == 8;
-    h.gas = table == 1 || table == 2 || table == 6 || table == 7;
-    h.unstableGas = yes;
-    h.temperatureAbove350 = yes;
-    return h;
-}
-
-} // namespace
+namespace {} // namespace
 
 class KviScreenTest : public QObject {
     Q_OBJECT
@@ -164,8 +142,8 @@ private slots:
         QFETCH(QString, verdict);
         QFETCH(QString, na);
         QFETCH(bool, print);
-        KviHandover h =
-            handover(language == 0 ? Language::Dutch : Language::English, 5, "", "10", "50", "500");
+        KviHandover h = test::kviHandover(language == 0 ? Language::Dutch : Language::English, 5,
+                                          "", "10", "50", "500");
         h.category = category;
         KviScreen* s = open(h);
         QCOMPARE(s->shownChart(), QStringLiteral("5"));
@@ -182,7 +160,8 @@ private slots:
     }
 
     void summaryReadsAsTheMainScreen() {
-        KviScreen* s = open(handover(Language::Dutch, 6, "III", "10,00", "80,00", "800", true));
+        KviScreen* s =
+            open(test::kviHandover(Language::Dutch, 6, "III", "10,00", "80,00", "800", true));
         QCOMPARE(textOf(s, "lblTabelbepaling"), QStringLiteral("6"));
         QCOMPARE(textOf(s, "Label6(1)"), QStringLiteral("10,00"));
         QCOMPARE(textOf(s, "lblVolume(4)"), QStringLiteral("Diameter DN"));
@@ -205,14 +184,14 @@ private slots:
     }
 
     void reclassifiedUnstableGasShowsTheNote() {
-        KviScreen* s = open(handover(Language::English, 1, "III", "2", "30", "60", true));
+        KviScreen* s = open(test::kviHandover(Language::English, 1, "III", "2", "30", "60", true));
         QCOMPARE(textOf(s, "lblCat"), QStringLiteral("II*  (exception)"));
         QVERIFY(shows(s, "lblOnstabielgas"));
         QVERIFY(textOf(s, "lblOnstabielgas").startsWith(QStringLiteral("* Het medium")));
     }
 
     void refinementDialogOffersTheClassesOfTheFamily() {
-        KviScreen* s = open(handover(Language::Dutch, 7, "II", "40", "200", "8000"));
+        KviScreen* s = open(test::kviHandover(Language::Dutch, 7, "II", "40", "200", "8000"));
         const QStringList seen = refine(s, KviClass::A);
         QCOMPARE(seen.value(0), QStringLiteral("frmStofgroepKVI"));
         QCOMPARE(seen.value(1), QStringLiteral("Stofgroep bepaling voor KVI"));
@@ -229,7 +208,7 @@ private slots:
         const QStringList again = refine(s, KviClass::B);
         QCOMPARE(again.value(6), QStringLiteral("a"));
         QCOMPARE(again.value(3), seen.value(3));
-        KviScreen* liquid = open(handover(Language::English, 3, "II", "250", "2", "500"));
+        KviScreen* liquid = open(test::kviHandover(Language::English, 3, "II", "250", "2", "500"));
         const QStringList english = refine(liquid, std::nullopt);
         QCOMPARE(english.value(0), QStringLiteral("frmStofgroepKVIEng"));
         QCOMPARE(english.value(1), QStringLiteral("Refine group for KVI"));
@@ -240,7 +219,7 @@ private slots:
     }
 
     void dismissingTheDialogLeavesNoVerdict() {
-        KviScreen* s = open(handover(Language::Dutch, 6, "III", "10", "80", "800", true));
+        KviScreen* s = open(test::kviHandover(Language::Dutch, 6, "III", "10", "80", "800", true));
         refine(s, KviClass::B);
         QVERIFY(shows(s, "fraCatmodTabel"));
         QVERIFY(shows(s, "fraKVITabel6b"));
@@ -256,7 +235,7 @@ private slots:
     }
 
     void table6bExceptionLineStaysAndChart6aReplaces6b() {
-        KviScreen* s = open(handover(Language::Dutch, 6, "III", "10", "80", "800", true));
+        KviScreen* s = open(test::kviHandover(Language::Dutch, 6, "III", "10", "80", "800", true));
         refine(s, KviClass::B);
         QCOMPARE(textOf(s, "lblKeuringTabel"), QStringLiteral("Verplicht (uitzondering)"));
         QVERIFY(s->chart(QStringLiteral("6b"))->exceptionLineVisible());
@@ -274,7 +253,8 @@ private slots:
     }
 
     void english6bNotCompulsoryKeepsItsSpelling() {
-        KviScreen* s = open(handover(Language::English, 6, "III", "10", "65", "650", true));
+        KviScreen* s =
+            open(test::kviHandover(Language::English, 6, "III", "10", "65", "650", true));
         refine(s, KviClass::B);
         QCOMPARE(textOf(s, "lblKeuringTabel"), QStringLiteral("Not Compulsary"));
         QVERIFY(shows(s, "txtZorgplicht"));
@@ -284,7 +264,7 @@ private slots:
     }
 
     void table1bBelowTheLineDecidesAtOnce() {
-        KviScreen* s = open(handover(Language::Dutch, 1, "I", "1", "10", "10"));
+        KviScreen* s = open(test::kviHandover(Language::Dutch, 1, "I", "1", "10", "10"));
         refine(s, KviClass::B);
         QVERIFY(!shows(s, "fraInfoTabel1b"));
         QVERIFY(!shows(s, "cmdKVITabel1"));
@@ -295,7 +275,7 @@ private slots:
     }
 
     void table1bAboveTheLineAsksTheStoragePurpose() {
-        KviScreen* s = open(handover(Language::Dutch, 1, "III", "10", "4.000", "40000"));
+        KviScreen* s = open(test::kviHandover(Language::Dutch, 1, "III", "10", "4.000", "40000"));
         refine(s, KviClass::B);
         QVERIFY(shows(s, "fraInfoTabel1b"));
         QVERIFY(shows(s, "cmdKVITabel1"));
@@ -330,7 +310,7 @@ private slots:
     }
 
     void table2bPanelComesBackAsItWasLeft() {
-        KviScreen* s = open(handover(Language::English, 2, "IV", "30", "2.500", "75000"));
+        KviScreen* s = open(test::kviHandover(Language::English, 2, "IV", "30", "2.500", "75000"));
         refine(s, KviClass::B);
         QVERIFY(shows(s, "fraInfoTabel2b"));
         QVERIFY(find<QRadioButton>(s, "opt3Tabel2b")->isChecked());
@@ -357,7 +337,7 @@ private slots:
     }
 
     void englishScreenKeepsItsDutchTexts() {
-        KviScreen* s = open(handover(Language::English, 1, "III", "10", "4.000", "40000"));
+        KviScreen* s = open(test::kviHandover(Language::English, 1, "III", "10", "4.000", "40000"));
         QCOMPARE(s->objectName(), QStringLiteral("frmKVIEng2"));
         QCOMPARE(s->windowTitle(), QStringLiteral("Keuring voor Ingebruikneming (KVI)"));
         QCOMPARE(find<QPushButton>(s, "cmdStofgroepKVI")->text(),
@@ -382,7 +362,7 @@ private slots:
     }
 
     void menusOpenTheirScreensModal() {
-        KviScreen* s = open(handover(Language::English, 3, "II", "250", "2", "500"));
+        KviScreen* s = open(test::kviHandover(Language::English, 3, "II", "250", "2", "500"));
         s->findChild<QAction*>(QStringLiteral("mnuArtikel8"))->trigger();
         s->findChild<QAction*>(QStringLiteral("mnuAboutOstrel"))->trigger();
         s->findChild<QAction*>(QStringLiteral("mnuHelpAbout"))->trigger();
@@ -400,13 +380,13 @@ private slots:
 
     void backByButtonAndByMenu() {
         ui::MainScreen* main = f->openMain(Language::Dutch);
-        KviScreen* s = open(handover(Language::Dutch, 5, "I", "10", "50", "500"), main);
+        KviScreen* s = open(test::kviHandover(Language::Dutch, 5, "I", "10", "50", "500"), main);
         QPointer<KviScreen> guard(s);
         click(s, "cmdAfsluiten");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(guard.isNull());
         QVERIFY(f->registry.find(QStringLiteral("frmMain")) != nullptr);
-        s = open(handover(Language::Dutch, 5, "I", "10", "50", "500"), main);
+        s = open(test::kviHandover(Language::Dutch, 5, "I", "10", "50", "500"), main);
         guard = s;
         s->findChild<QAction*>(QStringLiteral("mnuHoofdmenu"))->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -423,11 +403,12 @@ private slots:
         QFETCH(int, language);
         const Language lang = language == 0 ? Language::Dutch : Language::English;
         ui::MainScreen* main = f->openMain(lang);
-        QPointer<KviScreen> first = open(handover(lang, 6, "III", "10", "80", "800", true), main);
+        QPointer<KviScreen> first =
+            open(test::kviHandover(lang, 6, "III", "10", "80", "800", true), main);
         refine(first, KviClass::B);
         QVERIFY(first->chart(QStringLiteral("6b"))->exceptionLineVisible());
         // A new request for other equipment: the earlier verdict must not answer it.
-        KviScreen* second = open(handover(lang, 3, "II", "250", "2", "500"), main);
+        KviScreen* second = open(test::kviHandover(lang, 3, "II", "250", "2", "500"), main);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first.isNull());
         QCOMPARE(textOf(second, "lblTabelbepaling"), QStringLiteral("3"));
@@ -479,12 +460,12 @@ private slots:
     }
 
     void statusBarStartsVisibleOnEveryNewScreen() {
-        KviScreen* s = open(handover(Language::Dutch, 3, "II", "250", "2", "500"));
+        KviScreen* s = open(test::kviHandover(Language::Dutch, 3, "II", "250", "2", "500"));
         QAction* toggle = s->findChild<QAction*>(QStringLiteral("mnuViewStatusBar"));
         QVERIFY(toggle->isChecked());
         toggle->trigger();
         QVERIFY(!s->statusBar()->isVisibleTo(s));
-        s = open(handover(Language::Dutch, 3, "II", "250", "2", "500"));
+        s = open(test::kviHandover(Language::Dutch, 3, "II", "250", "2", "500"));
         QVERIFY(s->statusBar()->isVisibleTo(s));
         QVERIFY(s->findChild<QAction*>(QStringLiteral("mnuViewStatusBar"))->isChecked());
         QCOMPARE(s->findChild<QMenu*>(QStringLiteral("mnuView"))->title(),
@@ -492,14 +473,14 @@ private slots:
     }
 
     void placementIsWrittenOnCloseButNotWhenMinimised() {
-        KviScreen* s = open(handover(Language::Dutch, 3, "II", "250", "2", "500"));
+        KviScreen* s = open(test::kviHandover(Language::Dutch, 3, "II", "250", "2", "500"));
         s->move(100, 80);
         const int left = s->frameGeometry().left();
         click(s, "cmdAfsluiten");
         QCOMPARE(f->settings.value(QStringLiteral("Settings"), QStringLiteral("MainLeft")),
                  QString::number(left * 15));
         QCOMPARE(f->settings.writtenKeys().size(), 4);
-        s = open(handover(Language::Dutch, 3, "II", "250", "2", "500"));
+        s = open(test::kviHandover(Language::Dutch, 3, "II", "250", "2", "500"));
         s->showMinimized();
         s->close();
         QCOMPARE(f->settings.writtenKeys().size(), 4);

@@ -2,6 +2,7 @@
 // at without clicking through the program. Usage: kvi_screenshots DIR
 
 #include "../ui/ui_fixture.h"
+#include "handover.h"
 #include "kvi/kvi_screen.h"
 
 #include <QAbstractButton>
@@ -70,21 +71,9 @@ int main(int argc, char* argv[]) {
     };
     for (const Language language : {Language::Dutch, Language::English}) {
         for (const State& state : states) {
-            kvi::KviHandover h;
-            h.language = language;
-            h.table = QString::number(state.table);
-            h.category = QString::fromLatin1(state.category);
-            h.pressure = QString::fromLatin1(state.ps);
-            h.size = QString::fromLatin1(state.size);
-            h.product = QString::fromLatin1(state.product);
-            const bool piping = state.table >= 6;
-            h.sizeCaption = piping ? QStringLiteral("Diameter DN") : QStringLiteral("Volume V");
-            h.unitCaption = piping ? QStringLiteral("mm") : QStringLiteral("L");
-            h.productCaption = piping ? QStringLiteral("PS * DN") : QStringLiteral("PS * V");
-            h.group1 = state.table == 1 || state.table == 6;
-            h.gas = state.table != 5;
-            h.unstableGas = state.yes;
-            h.temperatureAbove350 = state.yes;
+            const kvi::KviHandover h =
+                test::kviHandover(language, state.table, state.category, state.ps, state.size,
+                                  state.product, state.yes);
             kvi::KviScreen* screen = kvi::openKviScreen(h, *fixture.context, nullptr);
             if (state.kviClass) {
                 fixture.dialogs.whileModal = [&](QWidget* dialog) {

@@ -1,6 +1,7 @@
 // Printing from the real screens: the Print button of a main screen after a determination, and
 // the screen print of a KVI screen, with the fake printer keeping what was printed.
 
+#include "../kvi/handover.h"
 #include "../ui/ui_fixture.h"
 #include "kvi/kvi_screen.h"
 #include "print/print_controller.h"
@@ -73,16 +74,8 @@ private slots:
     }
 
     void kviScreenPrintsItselfInLandscape() {
-        kvi::KviHandover h;
-        h.language = Language::English;
-        h.table = QStringLiteral("5");
-        h.category = QStringLiteral("III");
-        h.pressure = QStringLiteral("10");
-        h.size = QStringLiteral("50");
-        h.product = QStringLiteral("500");
-        h.sizeCaption = QStringLiteral("Volume V");
-        h.unitCaption = QStringLiteral("L");
-        h.productCaption = QStringLiteral("PS * V");
+        const kvi::KviHandover h =
+            test::kviHandover(Language::English, 5, "III", "10", "50", "500");
         kvi::KviScreen* screen = kvi::openKviScreen(h, *f->context, nullptr);
         screen->setPrintHandler([this](kvi::KviScreen& kvi) {
             print::printScreen(kvi, f->printer, f->dialogs, kvi.language());
