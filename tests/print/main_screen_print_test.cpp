@@ -6,14 +6,19 @@
 #include "kvi/kvi_screen.h"
 #include "print/print_controller.h"
 #include "print/screen_print.h"
+#include "print_fakes.h"
 #include "ui/main/main_screen.h"
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 using namespace keturo;
+
+Q_DECLARE_METATYPE(keturo::Language)
 
 class MainScreenPrintTest : public QObject {
     Q_OBJECT
@@ -24,6 +29,27 @@ class MainScreenPrintTest : public QObject {
         auto* button = screen->findChild<QAbstractButton*>(QString::fromLatin1(name));
         QVERIFY2(button != nullptr, name);
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
+    }
+
+    // The print-description dialog the Print button opened, if one is showing.
+    static QWidget* shownPrintDialog() {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName().startsWith(QLatin1String("frmDrukapp2")) && top->isVisible()) {
+                return top;
+            }
+        }
+        return nullptr;
+    }
+
+    // Print, then OK in the dialog; the page goes to the fake printer.
+    void printFrom(QWidget* main) {
+        click(main, "cmdPrint");
+        QWidget* dialog = shownPrintDialog();
+        QVERIFY(dialog != nullptr);
+        f->dialogs.answerOk(); // "De gegevens worden afgedrukt" / "Data is printed"
+        click(dialog, "Command1");
+        // The closed dialog goes when control returns to the event loop, as between two clicks.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
 private slots:
@@ -52,13 +78,9 @@ private slots:
                        QStringLiteral("80"));
         click(main, "cmdCat");
         click(main, "cmdPrint");
-        QWidget* dialog = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->objectName() == QLatin1String("frmDrukapp2") && top->isVisible()) {
-                dialog = top;
-            }
-        }
+        QWidget* dialog = shownPrintDialog();
         QVERIFY(dialog != nullptr);
+        QCOMPARE(dialog->objectName(), QStringLiteral("frmDrukapp2"));
         QVERIFY(dialog->isVisible());
         QVERIFY(!dialog->isModal()); // the main screen stays usable
         test::typeInto(dialog->findChild<QLineEdit*>(QStringLiteral("txtOmschrijving")),
@@ -71,6 +93,80 @@ private slots:
         QCOMPARE(f->dialogs.texts(), QStringList{QStringLiteral("De gegevens worden afgedrukt")});
         const QImage page = f->printer.pages.front().first;
         QVERIFY(page.height() > page.width()); // a portrait page
+    }
+
+    // Step 4 shows the product label before it validates. When the inputs fail after a good run,
+    // the label must not go on showing the earlier product beside the "?", and a print of that
+    // state must not carry it either.
+    void failedStep4ShowsAndPrintsNoProduct_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("letters for PS") << Language::Dutch << "txtDruk"
+                                        << "abc"
+                                        << "Gelieve numerieke waarden in te geven";
+        QTest::newRow("a letter in the KVI pressure") << Language::Dutch << "txtDrukKVI"
+                                                      << "1x"
+                                                      << "Gelieve numerieke waarden in te geven";
+        QTest::newRow("volume zero, English") << Language::English << "txtVolume"
+                                              << "0"
+                                              << "Volume must be greater than 0";
+    }
+    void failedStep4ShowsAndPrintsNoProduct() {
+        QFETCH(Language, language);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        ui::MainScreen* main = f->openMain(language);
+        // With the KVI box ticked both pressure boxes take input; the KVI question is answered No.
+        if (!main->findChild<QCheckBox*>(QStringLiteral("chkKVI"))->isChecked()) {
+            click(main, "chkKVI");
+        }
+        const auto determine = [this, main](const char* ps, const char* size) {
+            test::typeInto(main->findChild<QLineEdit*>(QStringLiteral("txtDruk")),
+                           QString::fromLatin1(ps));
+            test::typeInto(main->findChild<QLineEdit*>(QStringLiteral("txtVolume")),
+                           QString::fromLatin1(size));
+            f->dialogs.answerCancel();
+            click(main, "cmdCat");
+        };
+        click(main, "cmdBepaaltabel"); // table 1: vessel, gas, group 1
+        determine("10", "10");
+        const auto* product = main->findChild<QLabel*>(QStringLiteral("lblPxV"));
+        QCOMPARE(product->text(), QStringLiteral("100"));
+
+        // Where the page prints the product, and where it prints the pressure row's value.
+        const QRectF productField(6105, 5520, 2400, 250);
+        const QRectF pressureField(6105, 4950, 2400, 250);
+        const auto inkIn = [this](qsizetype page, const QRectF& field) {
+            const auto& [image, dotsPerInch] = f->printer.pages.at(page);
+            return print::testing::countPixels(image, dotsPerInch, field, print::testing::isInk);
+        };
+        printFrom(main);
+        QCOMPARE(f->printer.pages.size(), 1);
+        QVERIFY(inkIn(0, productField) > 0); // the good run's product is printed
+
+        test::typeInto(main->findChild<QLineEdit*>(box), typed);
+        f->dialogs.answerOk();
+        click(main, "cmdCat");
+        QCOMPARE(f->dialogs.messages().back().message.text, message);
+        QCOMPARE(main->findChild<QLabel*>(QStringLiteral("lblCat"))->text(), QStringLiteral("?"));
+        QCOMPARE(main->findChild<QLabel*>(QStringLiteral("lblMod"))->text(), QStringLiteral("?"));
+        QVERIFY(product->text().isEmpty());
+        QVERIFY(main->kviHandover().product.isEmpty());
+
+        printFrom(main);
+        QCOMPARE(f->printer.pages.size(), 2);
+        QVERIFY(inkIn(1, pressureField) > 0); // the page is printed, its other rows filled
+        QCOMPARE(inkIn(1, productField), 0);
+
+        // A good run afterwards shows and prints its own product again.
+        determine("20", "10");
+        QCOMPARE(product->text(), QStringLiteral("200"));
+        printFrom(main);
+        QCOMPARE(f->printer.pages.size(), 3);
+        QVERIFY(inkIn(2, productField) > 0);
     }
 
     void kviScreenPrintsItselfInLandscape() {

@@ -66,6 +66,7 @@ int main(int argc, char* argv[]) {
          "0,1",
          "6-classified-guideline"},
         {{"optStoom", "cmdBepaaltabel"}, "0,5", "10", "7-classified-table5-not-applicable"},
+        {{}, "abc", "10", "8-inputs-fail-after-a-good-run"},
     };
     for (const Language language : {Language::Dutch, Language::English}) {
         QWidget* screen = fixture.openMain(language);

@@ -817,6 +817,9 @@ void MainScreen::determineCategory() {
     if (!checked.ok()) {
         lblCat_->setText(QStringLiteral("?"));
         lblMod_->setText(QStringLiteral("?"));
+        // No product of an earlier run beside the "?": the KVI screen and the print page read
+        // this label as it stands.
+        lblPxV_->clear();
         context_.platform.dialogs.show(this, platform::okMessage(text(checked.message)));
         (checked.focus == FocusField::Size ? txtVolume_ : txtDruk_)->setFocus();
         return;
