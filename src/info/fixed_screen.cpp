@@ -45,7 +45,9 @@ void paintColours(QWidget* widget, const Item& item, const QPalette& screen) {
     if (item.kind == ItemKind::Button && item.colour != kInherit) {
         palette.setColor(QPalette::ButtonText, text);
     }
-    if (item.back != kInherit) {
+    // A shape's colour is its fill, which it paints itself: a hatch leaves the background
+    // between its lines showing, and a rounded shape its corners.
+    if (item.back != kInherit && item.kind != ItemKind::Shape) {
         palette.setColor(QPalette::Window, colourOf(item.back, palette));
         widget->setAutoFillBackground(true);
     }

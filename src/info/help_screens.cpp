@@ -346,8 +346,8 @@ constexpr std::string_view kBrzo =
     "        R53 (Kan in het aquatisch milieu op lange termijn schadelijke\r\n"
     "        effecten veroorzaken)\r\n"
     "\r\n"
-    "10. Niet vallend onder een van de bovenstaande categorieën, in combinatie\r\n"
-    "     met waarschuwingszin:\r\n"
+    "10. Niet vallend onder een van de bovenstaande categorieën,\r\n"
+    "     in combinatie met waarschuwingszin:\r\n"
     "    a. R14 (Reageert heftig met water), inclusief R14/15 (Reageert\r\n"
     "        heftig met water onder vorming van zeer licht ontvlambaar gas)\r\n"
     "    b. R29 (Vormt giftig gas in contact met water)";

@@ -24,7 +24,7 @@ constexpr Duty kCeMarkingWithNumber =
     "Affix the CE marking and the identification number of the Notified Body to each item.";
 constexpr Duty kDeclaration = "Draw up a written declaration of conformity.";
 constexpr Duty kTechnicalFile =
-    "Draw up technical documentation covering design, manufacture and operation as described "
+    "Draw up technical documentation covering design, manufacture and operation as described \r\n"
     "in module A.";
 constexpr Duty kApplyQuality =
     "Lodge an application for assessment of the quality system with a Notified Body of his "
@@ -81,9 +81,9 @@ constexpr auto kQualityBody = std::to_array<Duty>({
 // ---- The lists of each module -------------------------------------------------------------
 
 constexpr auto kAManufacturer = std::to_array<Duty>({
-    "Draw up technical documentation which must enable an assessment to be made of the "
-    "conformity of the pressure equipment with the relevant requirements of the Directive. It "
-    "must contain:\r\n"
+    "Draw up technical documentation which must enable an assessment to be made of the \r\n"
+    "conformity of the pressure equipment with the relevant requirements of the Directive. \r\n"
+    "It must contain:\r\n"
     "     * a general description of the pressure equipment,\r\n"
     "     * design and manufacturing drawings and diagrams of components,\r\n"
     "     * the explanations needed to understand the drawings and the operation,\r\n"
@@ -112,11 +112,13 @@ constexpr auto kA1Body = std::to_array<Duty>({
 });
 
 constexpr auto kBManufacturer = std::to_array<Duty>({
-    "Lodge application for EG type-examination with a Notified Body of his choice, which must "
-    "include:\r\n"
-    "     - the technical documentation of design, manufacture and operation,\r\n"
+    "Lodge application for EG type-examination with a Notified \r\n"
+    "Body of his choice, which must include:\r\n"
+    "     - the technical documentation of design, manufacture and\r\n"
+    "       operation,\r\n"
     "     - the results of the tests carried out,\r\n"
-    "     - the qualifications of the staff for permanent joining and NDT,\r\n"
+    "     - the qualifications of the staff for permanent joining and\r\n"
+    "       NDT,\r\n"
     "     - the procedures for permanent joining.",
     "Place at the disposal of the Notified Body a representative example of the production "
     "envisaged (\"type\").",
@@ -141,7 +143,8 @@ constexpr auto kBBody = std::to_array<Duty>({
 });
 
 constexpr auto kB1Manufacturer = std::to_array<Duty>({
-    "Lodge application for EG design exanimation with Notified Body which must include:\r\n"
+    "Lodge application for EG design exanimation with Notified Body which must \r\n"
+    "include:\r\n"
     "     - the technical documentation of design, manufacture and operation,\r\n"
     "     - the supporting evidence for the adequacy of the design,\r\n"
     "     - the procedures for permanent joining and the staff qualifications.",
@@ -163,8 +166,8 @@ constexpr auto kB1Body = std::to_array<Duty>({
 });
 
 constexpr auto kC1Manufacturer = std::to_array<Duty>({
-    "Ensures that the manufacring process produces pressure equipment which conforms to the "
-    "type of the EC type-examination certificate.",
+    "Ensures that the manufacring process produces pressure equipment which \r\n"
+    "conforms to the type of the EC type-examination certificate.",
     kChooseBody,
     kCeMarkingWithNumber,
     kDeclaration,
@@ -178,8 +181,8 @@ constexpr auto kC1Body = std::to_array<Duty>({
 });
 
 constexpr auto kDManufacturer = std::to_array<Duty>({
-    "Operate an approved quality system for production, final inspection & testing (e.g. EN "
-    "ISO 9002).",
+    "Operate an approved quality system for production, final inspection & testing \r\n"
+    "(e.g. EN ISO 9002).",
     kApplyQuality,
     kKeepQuality,
     kCeMarkingWithNumber,
@@ -189,7 +192,8 @@ constexpr auto kDManufacturer = std::to_array<Duty>({
 });
 
 constexpr auto kEManufacturer = std::to_array<Duty>({
-    "Operate an approved quality system for final inspection and testing (e.g. ISO 9003).",
+    "Operate an approved quality system for final inspection and testing (e.g. ISO \r\n"
+    "9003).",
     kApplyQuality,
     kKeepQuality,
     "Examine and test each item of pressure equipment as the quality system lays down.",
@@ -198,7 +202,8 @@ constexpr auto kEManufacturer = std::to_array<Duty>({
     kTellChanges,
 });
 constexpr auto kEBody = std::to_array<Duty>({
-    "Assess quality system including an inspection visit to the manufacturers' premises.",
+    "Assess quality system including an inspection visit to the manufacturers' \r\n"
+    "premises.",
     kQualityBody[0],
     kQualityBody[1],
     kQualityBody[2],
@@ -242,8 +247,10 @@ constexpr auto kFBody = std::to_array<Duty>({
 
 constexpr auto kGManufacturer = std::to_array<Duty>({
     "Lodge application for unit verification with a Notified Body which must include:\r\n"
-    "     - the name and address of the manufacturer and the location of the item,\r\n"
-    "     - a written declaration that no other Notified Body has the same application,\r\n"
+    "     - the name and address of the manufacturer and the\r\n"
+    "       location of the item,\r\n"
+    "     - a written declaration that no other Notified Body has\r\n"
+    "       the same application,\r\n"
     "     - the technical documentation.",
     kCeMarking,
     kDeclaration,
@@ -274,8 +281,8 @@ constexpr auto kHManufacturer = std::to_array<Duty>({
 });
 
 constexpr auto kH1Manufacturer = std::to_array<Duty>({
-    "Lodge application for examination of the design with a Notified Body. The application "
-    "must enable the design, manufacture and operation to be understood.",
+    "Lodge application for examination of the design with a Notified Body. The \r\n"
+    "application must enable the design, manufacture and operation to be understood.",
     "Inform the Notified Body of all modifications to the approved design.",
 });
 constexpr auto kH1Body = std::to_array<Duty>({
@@ -436,7 +443,7 @@ constexpr auto kModules = std::to_array<Module>({
      11730,
      8700,
      whole(kDManufacturer),
-     qualityBody("Assess quality system including an inspection visit to the manufacurers' "
+     qualityBody("Assess quality system including an inspection visit to the manufacurers' \r\n"
                  "premises."),
      {{{"Label2", {330, 7770, 12945, 615}, kNoteOr}}}},
     {"frmModuleD1",
@@ -453,8 +460,8 @@ constexpr auto kModules = std::to_array<Module>({
      11730,
      8880,
      {kTechnicalFile, kDManufacturer},
-     qualityBody("Assess quality system including an inspection visit to the manufacturers' "
-                 "premises."),
+     qualityBody("Assess quality system including an inspection visit to the \r\n"
+                 "manufacturers' premises."),
      {{{"Label2", {330, 8820, 9675, 615}, kNoteOr}}}},
     {"frmModuleE",
      " Module E ",
@@ -485,8 +492,8 @@ constexpr auto kModules = std::to_array<Module>({
      11730,
      8880,
      whole(kE1Manufacturer),
-     qualityBody("Assess quality system including and inspection visit to the manufacturers' "
-                 "premises."),
+     qualityBody("Assess quality system including and inspection visit to the \r\n"
+                 "manufacturers' premises."),
      {{{"Label2", {330, 8490, 12825, 615}, kNoteAnd}}}},
     {"frmModuleF",
      " Module F ",

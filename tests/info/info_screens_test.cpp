@@ -8,9 +8,11 @@
 #include "ui/info/hyperlink.h"
 #include "ui/settings/screen_registry.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 
@@ -48,6 +50,16 @@ QWidget* ownerScreen(const char* name) {
 QString areaText(QWidget* screen, const char* name) {
     auto* area = screen->findChild<TextArea*>(QString::fromLatin1(name));
     return area != nullptr ? area->text() : QStringLiteral("<no area %1>").arg(name);
+}
+
+// Whether `line` stands on one line of `area`, which paints its text 1 px in from each side and
+// wraps it at that width.
+bool showsOnOneLine(const TextArea& area, const QString& line) {
+    const QRect width(0, 0, area.width() - 2, 100000);
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const QFontMetrics metrics = area.fontMetrics();
+    return metrics.boundingRect(width, flags, line).height() <=
+           metrics.boundingRect(width, flags, QStringLiteral("x")).height();
 }
 
 } // namespace
@@ -307,6 +319,280 @@ private slots:
         QVERIFY(h->findChild<QLabel*>(QStringLiteral("Label3")) != nullptr);
     }
 
+    // The duty lists of the thirteen module screens against the lines they are written in. A line
+    // given whole is a line of the text, ends in a hard break and stands on one line of the area;
+    // an opening given without its line end only has to start the text that follows. Items are
+    // numbered 1), 2), ... with one empty line between them. The module screens are shared, so
+    // the Dutch and the English main screen open the same text.
+    void dutyListsKeepTheirLines_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<QStringList>("lines"); // the first lines of the list
+        QTest::addColumn<bool>("complete");     // the lines are the whole list
+        QTest::addColumn<QString>("opening");   // what the text goes on with after the lines
+        QTest::addColumn<int>("items");
+        struct Row {
+            const char* name;
+            const char* screen;
+            const char* area;
+            QStringList lines;
+            bool complete;
+            const char* opening;
+            int items;
+        };
+        const QString assessAt = QStringLiteral("1)  Assess quality system including an inspection "
+                                                "visit to the ");
+        const QString technicalFile = QStringLiteral(
+            "1)  Draw up technical documentation covering design, manufacture and operation as "
+            "described ");
+        const Row rows[] = {
+            {"A manufacturer",
+             "frmModuleA",
+             "Text2",
+             {"1)  Draw up technical documentation which must enable an assessment to be made of "
+              "the "},
+             false,
+             "",
+             5},
+            {"A notified body", "frmModuleA", "Text1", {"None"}, true, "", 0},
+            {"A1 manufacturer",
+             "frmModuleA1",
+             "Text2",
+             {"1)  Choose a Notified Body.", "",
+              "2)  Affix Notified Body identification number to each item."},
+             true,
+             "",
+             2},
+            {"A1 notified body",
+             "frmModuleA1",
+             "Text1",
+             {"1)  Monitor final assessment & monitor by unexpected visits.", ""},
+             false,
+             "",
+             5},
+            {"B manufacturer",
+             "frmModuleB",
+             "Text2",
+             {"1)  Lodge application for EG type-examination with a Notified "},
+             false,
+             "",
+             4},
+            {"B notified body",
+             "frmModuleB",
+             "Text1",
+             {"1)  Examine technical documentation.", ""},
+             false,
+             "",
+             12},
+            {"B1 manufacturer",
+             "frmModuleB1",
+             "Text2",
+             {"1)  Lodge application for EG design exanimation with Notified Body which must "},
+             false,
+             "",
+             3},
+            {"B1 notified body",
+             "frmModuleB1",
+             "Text1",
+             {"1)  Examine technical documentation.", ""},
+             false,
+             "",
+             10},
+            {"C1 manufacturer",
+             "frmModuleC1",
+             "Text2",
+             {"1)  Ensures that the manufacring process produces pressure equipment which "},
+             false,
+             "",
+             5},
+            {"C1 notified body",
+             "frmModuleC1",
+             "Text1",
+             {"1)  Monitor final assessment by unexpected visits.", ""},
+             false,
+             "",
+             4},
+            {"D manufacturer",
+             "frmModuleD",
+             "Text2",
+             {"1)  Operate an approved quality system for production, final inspection & testing "},
+             false,
+             "",
+             7},
+            {"D notified body",
+             "frmModuleD",
+             "Text1",
+             {"1)  Assess quality system including an inspection visit to the manufacurers' "},
+             false,
+             "",
+             8},
+            {"D1 manufacturer", "frmModuleD1", "Text2", {technicalFile}, false, "", 8},
+            {"D1 notified body", "frmModuleD1", "Text1", {assessAt}, false, "", 8},
+            {"E manufacturer",
+             "frmModuleE",
+             "Text2",
+             {"1)  Operate an approved quality system for final inspection and testing (e.g. ISO "},
+             false,
+             "",
+             7},
+            {"E notified body",
+             "frmModuleE",
+             "Text1",
+             {"1)  Assess quality system including an inspection visit to the manufacturers' "},
+             false,
+             "",
+             7},
+            {"E1 manufacturer", "frmModuleE1", "Text2", {technicalFile}, false, "", 8},
+            {"E1 notified body",
+             "frmModuleE1",
+             "Text1",
+             {"1)  Assess quality system including and inspection visit to the "},
+             false,
+             "",
+             8},
+            {"F manufacturer",
+             "frmModuleF",
+             "Text2",
+             {},
+             false,
+             "1)  Ensure that the manufacturing process produce pressure equipment which is in "
+             "conformity with the type described in the EC type-examination certificate",
+             6},
+            {"F notified body",
+             "frmModuleF",
+             "Text1",
+             {},
+             false,
+             "1)  Examine and test each item of pressure equipment, as set out in the relevant "
+             "harmonised standard or equivalent,",
+             7},
+            {"G manufacturer",
+             "frmModuleG",
+             "Text2",
+             {},
+             false,
+             "1)  Lodge application for unit verification with a Notified Body which must "
+             "include:\r\n",
+             4},
+            {"G notified body",
+             "frmModuleG",
+             "Text1",
+             {"1)  Examine design end construction of each item.", ""},
+             false,
+             "",
+             11},
+            {"H manufacturer",
+             "frmModuleH",
+             "Text2",
+             {},
+             false,
+             "1)  Implement an approved quality system fort design, manufacture & final "
+             "inspection & testing",
+             6},
+            {"H notified body",
+             "frmModuleH",
+             "Text1",
+             {},
+             false,
+             "1)  Assess quality system including an inspection visit to the manufacturers' "
+             "premises.\r\n\r\n",
+             8},
+            {"H1 manufacturer",
+             "frmModuleH1",
+             "Text2",
+             {"1)  Lodge application for examination of the design with a Notified Body. The "},
+             false,
+             "",
+             2},
+            {"H1 notified body",
+             "frmModuleH1",
+             "Text1",
+             {"1)  Examine the application and, if satisfied, issue an EC design-examination ",
+              "certificate;", "",
+              "2)  Carry out increased surveillance of the final assessment in the form of ",
+              "unexpected visits which must include examinations on the pressure equipment;", "",
+              "3)  Assess any modifications to the approved design and give additional ",
+              "approval."},
+             true,
+             "",
+             3},
+        };
+        for (const Row& row : rows) {
+            QTest::newRow(row.name) << row.screen << row.area << row.lines << row.complete
+                                    << QString::fromUtf8(row.opening) << row.items;
+        }
+    }
+    void dutyListsKeepTheirLines() {
+        QFETCH(QString, screen);
+        QFETCH(QString, area);
+        QFETCH(QStringList, lines);
+        QFETCH(bool, complete);
+        QFETCH(QString, opening);
+        QFETCH(int, items);
+        for (const char* mainScreen : {"frmMain", "frmMainEng2"}) {
+            std::unique_ptr<QWidget> owner(ownerScreen(mainScreen));
+            const auto built = build(qPrintable(screen), owner.get());
+            const auto* duties = built->findChild<TextArea*>(area);
+            QVERIFY(duties != nullptr);
+            const QStringList shown = duties->text().split(QStringLiteral("\r\n"));
+            QCOMPARE(complete ? shown : shown.mid(0, lines.size()), lines);
+            for (const QString& line : lines) {
+                QVERIFY2(line.isEmpty() || showsOnOneLine(*duties, line), qPrintable(line));
+            }
+            const QString rest = shown.mid(lines.size()).join(QStringLiteral("\r\n"));
+            QVERIFY2(opening.isEmpty() || rest.startsWith(opening), qPrintable(rest.left(200)));
+
+            static const QRegularExpression numbered(QStringLiteral("^(\\d+)\\)  \\S"));
+            int count = 0;
+            for (qsizetype index = 0; index < shown.size(); ++index) {
+                const auto match = numbered.match(shown.at(index));
+                if (!match.hasMatch()) {
+                    continue;
+                }
+                ++count;
+                QCOMPARE(match.captured(1).toInt(), count);
+                if (count > 1) { // one empty line before every item but the first
+                    QVERIFY(index >= 2);
+                    QVERIFY2(shown.at(index - 1).isEmpty() && !shown.at(index - 2).isEmpty(),
+                             qPrintable(shown.at(index)));
+                }
+            }
+            QCOMPARE(count, items);
+        }
+    }
+
+    // Texts laid out line by line with hard breaks show each of their lines whole: a line too
+    // long for its area would wrap and leave its last words alone before the next break.
+    void handBrokenLinesAreNotWrapped_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("area");
+        const std::pair<const char*, const char*> areas[] = {
+            {"frmHelpBRZO", "txtHelpBRZO(0)"},
+            {"frmHelpfaseEng", "txtHelp1(2)"},
+            {"frmHelpstofgroep", "txtHelp1(1)"},
+            {"frmHelpstofgroep", "Text1"},
+            {"frmHelpstofgroepEng", "txtHelp1(1)"},
+            {"frmHelpstofgroepEng", "Text1"},
+            {"frmHelpontwerptemperatuur", "txtHelp1(4)"},
+            {"frmHelpontwerptemperatuurEng", "txtHelp1(4)"},
+            {"frmHelpKVItabel1b", "txtHelp1(0)"},
+            {"frmHelpKVItabel2b", "txtHelp1(0)"},
+        };
+        for (const auto& [screen, area] : areas) {
+            QTest::addRow("%s %s", screen, area) << screen << area;
+        }
+    }
+    void handBrokenLinesAreNotWrapped() {
+        QFETCH(QString, screen);
+        QFETCH(QString, area);
+        const auto built = build(qPrintable(screen));
+        const auto* text = built->findChild<TextArea*>(area);
+        QVERIFY(text != nullptr);
+        for (const QString& line : text->text().split(QStringLiteral("\r\n"))) {
+            QVERIFY2(line.isEmpty() || showsOnOneLine(*text, line), qPrintable(line));
+        }
+    }
+
     void onlyTheDutchPhaseHelpHasTheDiagram() {
         const auto dutch = build("frmHelpfase");
         QWidget* frame = dutch->item("Frame1");
@@ -319,6 +605,59 @@ private slots:
         const auto english = build("frmHelpfaseEng");
         QVERIFY(english->item("Frame1") == nullptr);
         QCOMPARE(english->findChildren<TextArea*>().size(), 1);
+    }
+
+    // The regions of the vapour-pressure diagram are hatched, not filled: inside each one the
+    // lines of its colour rise to the right with the frame's background between them.
+    void phaseDiagramRegionsAreHatched_data() {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("gas, red") << "Shape1" << QColor(0xFF0000);
+        QTest::newRow("liquid left of Tk, blue") << "Shape2" << QColor(0x0000FF);
+        QTest::newRow("liquid below 0,5 bar, blue") << "Shape3" << QColor(0x0000FF);
+    }
+    void phaseDiagramRegionsAreHatched() {
+        QFETCH(QString, shape);
+        QFETCH(QColor, colour);
+        const auto screen = build("frmHelpfase");
+        screen->show();
+        const QImage image = screen->grab().toImage();
+        QWidget* frame = screen->item("Frame1");
+        QWidget* region = frame->findChild<QWidget*>(shape);
+        QVERIFY(region != nullptr);
+        const QRect inside(region->mapTo(screen.get(), QPoint(0, 0)), region->size());
+        const QRgb hatch = colour.rgb();
+        const QRgb background = frame->palette().color(QPalette::Window).rgb();
+        QVERIFY(background != hatch);
+        const auto at = [&image](int x, int y) { return image.pixel(x, y); };
+
+        int lines = 0;
+        int ground = 0;
+        int risingSteps = 0; // a hatch pixel with another one above to its right
+        int fallingSteps = 0;
+        for (int y = inside.top() + 1; y < inside.bottom(); ++y) {
+            for (int x = inside.left(); x < inside.right(); ++x) {
+                const QRgb pixel = at(x, y);
+                if (pixel == background) {
+                    ++ground;
+                } else if (pixel == hatch) {
+                    ++lines;
+                    risingSteps += at(x + 1, y - 1) == hatch ? 1 : 0;
+                    fallingSteps += at(x + 1, y + 1) == hatch ? 1 : 0;
+                }
+            }
+        }
+        const int area = inside.width() * inside.height();
+        const QString counts =
+            QStringLiteral("%1 px: %2 hatch, %3 background, %4 rising, %5 falling")
+                .arg(area)
+                .arg(lines)
+                .arg(ground)
+                .arg(risingSteps)
+                .arg(fallingSteps);
+        QVERIFY2(lines * 20 >= area, qPrintable(counts));
+        QVERIFY2(ground * 2 >= area, qPrintable(counts));
+        QVERIFY2(risingSteps > 4 * fallingSteps, qPrintable(counts));
     }
 
     void onlyTheDutchDesignHelpExplainsTheKviPressure() {
