@@ -1,6 +1,10 @@
 // Renders the start screen and both main screens in each wizard state to PNG files, so their
-// layout can be looked at without clicking through the program. Usage: keturo_screenshots DIR
+// layout can be looked at without clicking through the program; then the Dutch KVI question and
+// Qt's print dialog with Qt's Dutch texts, and the Dutch main screen on a dark Fusion palette.
+// Usage: keturo_screenshots DIR
 
+#include "engine/kvi.h"
+#include "platform/qt_platform.h"
 #include "ui/main/main_screen.h"
 #include "ui/main/navigator.h"
 #include "ui/main/splash_screen.h"
@@ -10,6 +14,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStyleFactory>
 #include <QTest>
 #include <vector>
 
@@ -20,6 +28,30 @@ namespace {
 void save(QWidget* screen, const QString& folder, const QString& name) {
     QTest::qWait(20);
     screen->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+// The dark palette of the Fusion style as dark desktops set it.
+QPalette darkFusionPalette() {
+    QPalette dark;
+    const QColor window(0x35, 0x35, 0x35);
+    const QColor text(0xFF, 0xFF, 0xFF);
+    dark.setColor(QPalette::Window, window);
+    dark.setColor(QPalette::WindowText, text);
+    dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+    dark.setColor(QPalette::AlternateBase, window);
+    dark.setColor(QPalette::ToolTipBase, window);
+    dark.setColor(QPalette::ToolTipText, text);
+    dark.setColor(QPalette::Text, text);
+    dark.setColor(QPalette::Button, window);
+    dark.setColor(QPalette::ButtonText, text);
+    dark.setColor(QPalette::BrightText, Qt::red);
+    dark.setColor(QPalette::Link, QColor(0x2A, 0x82, 0xDA));
+    dark.setColor(QPalette::Highlight, QColor(0x2A, 0x82, 0xDA));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    return dark;
 }
 
 void click(QWidget* screen, const char* name) {
@@ -83,6 +115,37 @@ int main(int argc, char* argv[]) {
         }
         fixture.closeAll();
     }
+    fixture.dialogs.clear();
+
+    // Qt's own texts with its Dutch catalogue, as the Dutch screens use it: the KVI question as
+    // the program's message boxes are built, and the printer dialog of the printer setup.
+    keturo::platform::QtTranslations qtTexts;
+    qtTexts.use(QLocale::Dutch);
+    const std::string_view kvi = keturo::kviQuestion().nl;
+    const auto question = keturo::platform::QtDialogs::buildBox(
+        nullptr, keturo::platform::yesNoQuestion(
+                     QString::fromUtf8(kvi.data(), static_cast<qsizetype>(kvi.size()))));
+    question->show();
+    save(question.get(), folder, QStringLiteral("messagebox-nl-yes-no"));
+    question->hide();
+    QPrinter printer;
+    QPrintDialog printDialog(&printer);
+    printDialog.setWindowTitle(QStringLiteral("Page Setup"));
+    printDialog.show();
+    save(&printDialog, folder, QStringLiteral("printdialog-nl"));
+    printDialog.hide();
+
+    // A dark desktop: the Dutch main screen with a classification on Fusion's dark palette.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(darkFusionPalette());
+    QWidget* dark = fixture.openMain(Language::Dutch);
+    fixture.dialogs.answerCancel(); // the KVI question: No
+    click(dark, "cmdBepaaltabel");
+    type(dark, "txtDruk", QStringLiteral("10"));
+    type(dark, "txtVolume", QStringLiteral("10"));
+    click(dark, "cmdCat");
+    save(dark, folder, QStringLiteral("frmMain-dark-classified-table1"));
+    fixture.closeAll();
     fixture.dialogs.clear();
     return 0;
 }
