@@ -16,7 +16,6 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
-#include <algorithm>
 #include <cmath>
 
 using keturo::Language;
@@ -1032,30 +1031,20 @@ void MainScreenTest::firstFocusAndTabOrderFollowTheKeyboardPath() {
 
 void MainScreenTest::fixedColoursStayReadableOnADarkPalette() {
     const QPalette normal = QApplication::palette();
-    QPalette dark = normal;
-    for (const auto& [role, colour] : {std::pair{QPalette::Window, QColor(0x35, 0x35, 0x35)},
-                                       std::pair{QPalette::WindowText, QColor(0xF0, 0xF0, 0xF0)},
-                                       std::pair{QPalette::Base, QColor(0x20, 0x20, 0x20)},
-                                       std::pair{QPalette::Text, QColor(0xF0, 0xF0, 0xF0)},
-                                       std::pair{QPalette::Button, QColor(0x35, 0x35, 0x35)},
-                                       std::pair{QPalette::ButtonText, QColor(0xF0, 0xF0, 0xF0)}}) {
-        dark.setColor(role, colour);
-    }
+    const QPalette dark = keturo::test::darkFusionPalette();
     QApplication::setPalette(dark);
     open(Language::Dutch);
-    // Dark text on a light face: the darkest and the lightest pixel lie far apart, and the face
-    // (the most common colour) is light.
-    const auto contrast = [](QWidget* widget) {
+    // Dark text on a light face: the face (the most common colour) is light, and the text
+    // leaves pixels dark enough to read on it (a grey border alone is not text).
+    const auto faceAndInk = [](QWidget* widget) {
         // As it stands on its parent: a transparent label shows what lies behind it.
         const QImage image = widget->parentWidget()->grab(widget->geometry()).toImage();
         QMap<QRgb, int> counts;
-        int darkest = 255;
-        int lightest = 0;
+        int ink = 0;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
                 const QColor pixel = image.pixelColor(x, y);
-                darkest = std::min(darkest, pixel.lightness());
-                lightest = std::max(lightest, pixel.lightness());
+                ink += pixel.lightness() < 110 ? 1 : 0;
                 ++counts[pixel.rgb()];
             }
         }
@@ -1065,13 +1054,12 @@ void MainScreenTest::fixedColoursStayReadableOnADarkPalette() {
                 face = it.key();
             }
         }
-        return std::pair{QColor(face).lightness(), lightest - darkest};
+        return std::pair{QColor(face).lightness(), ink};
     };
     for (const char* name : {"cmdHelpDrukapparatuur", "lblTabelalg1", "Label18"}) {
-        const auto [face, range] = contrast(w(name));
-        QVERIFY2(
-            face > 200 && range > 100,
-            qPrintable(QStringLiteral("%1: face %2, range %3").arg(name).arg(face).arg(range)));
+        const auto [face, ink] = faceAndInk(w(name));
+        QVERIFY2(face > 200 && ink > 20,
+                 qPrintable(QStringLiteral("%1: face %2, ink %3").arg(name).arg(face).arg(ink)));
     }
     // Where nothing is fixed the palette rules: the step-1 frame stays dark.
     QCOMPARE(w("Frame2")->palette().color(QPalette::Window), dark.color(QPalette::Window));

@@ -30,30 +30,6 @@ void save(QWidget* screen, const QString& folder, const QString& name) {
     screen->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
-// The dark palette of the Fusion style as dark desktops set it.
-QPalette darkFusionPalette() {
-    QPalette dark;
-    const QColor window(0x35, 0x35, 0x35);
-    const QColor text(0xFF, 0xFF, 0xFF);
-    dark.setColor(QPalette::Window, window);
-    dark.setColor(QPalette::WindowText, text);
-    dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
-    dark.setColor(QPalette::AlternateBase, window);
-    dark.setColor(QPalette::ToolTipBase, window);
-    dark.setColor(QPalette::ToolTipText, text);
-    dark.setColor(QPalette::Text, text);
-    dark.setColor(QPalette::Button, window);
-    dark.setColor(QPalette::ButtonText, text);
-    dark.setColor(QPalette::BrightText, Qt::red);
-    dark.setColor(QPalette::Link, QColor(0x2A, 0x82, 0xDA));
-    dark.setColor(QPalette::Highlight, QColor(0x2A, 0x82, 0xDA));
-    dark.setColor(QPalette::HighlightedText, Qt::black);
-    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
-    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
-    dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
-    return dark;
-}
-
 void click(QWidget* screen, const char* name) {
     if (auto* button = screen->findChild<QAbstractButton*>(QString::fromLatin1(name))) {
         button->click();
@@ -137,7 +113,7 @@ int main(int argc, char* argv[]) {
 
     // A dark desktop: the Dutch main screen with a classification on Fusion's dark palette.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(darkFusionPalette());
+    QApplication::setPalette(keturo::test::darkFusionPalette());
     QWidget* dark = fixture.openMain(Language::Dutch);
     fixture.dialogs.answerCancel(); // the KVI question: No
     click(dark, "cmdBepaaltabel");

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPalette>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -87,6 +88,9 @@ QStringList heardDifferently(QWidget* screen, std::initializer_list<HeardValue> 
 // check box, text box) without a name, and a name that two of its inputs, captioned frames or
 // value labels share. Empty when nothing is.
 QStringList accessibleNameProblems(QWidget* screen);
+
+// The dark palette of the Fusion style, as dark desktops set it.
+QPalette darkFusionPalette();
 
 // The widgets Tab visits from `from` on, in order, `count` of them: shown, enabled, taking the
 // focus by Tab.
