@@ -1,30 +1,47 @@
-# Installation and the Debian package. `cmake --install` puts keturo and keturo-cli in bin/, the
-# man page of keturo-cli, and for the desktop program its desktop entry, its icon (SVG, and PNGs
-# of the usual sizes rendered from it at build time) and its AppStream metainfo; `cpack -G DEB`
-# builds a .deb that depends on the Debian runtime packages (Qt 6, the Qt platform plugins and the
-# fonts the screens and reports use).
+# Installation and the Debian package. `cmake --install` puts keturo and keturo-cli in bin/, their
+# man pages, the bash completion of keturo-cli, the copyright statement and the changelog, and for
+# the desktop program its desktop entry, its icon (SVG, and PNGs of the usual sizes rendered from
+# it at build time) and its AppStream metainfo; `cpack -G DEB` builds a .deb that depends on the
+# Debian runtime packages (Qt 6 and its translations, and the fonts the screens and reports use).
 include(GNUInstallDirs)
 
 set(KETURO_APP_ID example.ostrel.Keturo)
+# The project's home; the metainfo's screenshots are the README's images under it.
+set(KETURO_HOMEPAGE "https://keturo.ostrel.example/")
 set(keturo_packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
 
-# The man page, compressed as Debian installs man pages.
+# The man pages and the changelog, compressed as Debian installs them (gzip -9 -n: no name or
+# time stamp, so the package builds the same every time).
 find_program(KETURO_GZIP gzip)
-if(KETURO_GZIP)
-    add_custom_command(
-        OUTPUT ${PROJECT_BINARY_DIR}/packaging/keturo-cli.1.gz
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/packaging
-        COMMAND ${KETURO_GZIP} -9 -n -c ${keturo_packaging_dir}/keturo-cli.1
-                > ${PROJECT_BINARY_DIR}/packaging/keturo-cli.1.gz
-        DEPENDS ${keturo_packaging_dir}/keturo-cli.1
-        COMMENT "Compressing the keturo-cli man page"
-        VERBATIM)
-    add_custom_target(keturo_man_page ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/keturo-cli.1.gz)
-    install(FILES ${PROJECT_BINARY_DIR}/packaging/keturo-cli.1.gz
-            DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-else()
-    install(FILES ${keturo_packaging_dir}/keturo-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+set(keturo_compressed)
+# keturo_install_compressed(<source in packaging/> <installed name> <destination>)
+function(keturo_install_compressed source name destination)
+    if(KETURO_GZIP)
+        set(output ${PROJECT_BINARY_DIR}/packaging/${name}.gz)
+        add_custom_command(
+            OUTPUT ${output}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/packaging
+            COMMAND ${KETURO_GZIP} -9 -n -c ${keturo_packaging_dir}/${source} > ${output}
+            DEPENDS ${keturo_packaging_dir}/${source}
+            COMMENT "Compressing ${source}"
+            VERBATIM)
+        set(keturo_compressed ${keturo_compressed} ${output} PARENT_SCOPE)
+        install(FILES ${output} DESTINATION ${destination})
+    else()
+        install(FILES ${keturo_packaging_dir}/${source} DESTINATION ${destination} RENAME ${name})
+    endif()
+endfunction()
+keturo_install_compressed(keturo-cli.1 keturo-cli.1 ${CMAKE_INSTALL_MANDIR}/man1)
+if(TARGET keturo)
+    keturo_install_compressed(keturo.1 keturo.1 ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
+keturo_install_compressed(changelog changelog ${CMAKE_INSTALL_DATAROOTDIR}/doc/keturo)
+if(keturo_compressed)
+    add_custom_target(keturo_compressed_docs ALL DEPENDS ${keturo_compressed})
+endif()
+install(FILES ${keturo_packaging_dir}/copyright DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/keturo)
+install(FILES ${keturo_packaging_dir}/keturo-cli.bash-completion
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME keturo-cli)
 
 if(TARGET keturo)
     install(FILES ${keturo_packaging_dir}/${KETURO_APP_ID}.desktop
@@ -64,21 +81,26 @@ set(CPACK_PACKAGE_NAME keturo)
 set(CPACK_PACKAGE_VENDOR "Ostrel")
 set(CPACK_PACKAGE_CONTACT "Keturo developers <keturo@ostrel.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# Lines of at most 80 characters, as Debian's package descriptions are read on a terminal.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Keturo classifies pressure equipment under the Pressure Equipment Directive 97/23/EC\n\
-(Annex II table, hazard category, conformity-assessment modules) and decides whether the\n\
-Dutch inspection before putting into service (KVI) is compulsory. It has screens in Dutch\n\
-and English, printed and PDF reports, and keturo-cli for the same rules on the command line.")
+    "Keturo classifies pressure equipment under the Pressure Equipment\n\
+Directive 97/23/EC (Annex II table, hazard category, conformity-assessment\n\
+modules) and decides whether the Dutch inspection before putting into\n\
+service (KVI) is compulsory. It has screens in Dutch and English, printed\n\
+and PDF reports, and keturo-cli for the same rules on the command line.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KETURO_HOMEPAGE}")
 # The libraries the programs link to come from dpkg-shlibdeps where it is installed (dpkg-dev);
-# the platform plugins Qt loads at run time and the fonts the screens and reports use are named
-# here.
-set(keturo_runtime_depends qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core)
+# Qt's own Dutch texts (qtbase_nl.qm) and the fonts the screens and reports use are named here.
+# The platform plugins the desktop needs (xcb, wayland, offscreen) come with libqt6gui6;
+# qt6-qpa-plugins adds only more of them.
+set(keturo_runtime_depends qt6-translations-l10n fonts-liberation2 fonts-dejavu-core)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-qpa-plugins)
 find_program(KETURO_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(KETURO_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -1,4 +1,4 @@
-# One place for the warning and sanitizer flags every Keturo target uses.
+# One place for the warning, hardening and sanitizer flags every Keturo target uses.
 add_library(keturo_options INTERFACE)
 target_compile_options(keturo_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
                                                 -Wno-sign-conversion)
@@ -15,6 +15,16 @@ if(KETURO_SANITIZE)
                                                     -fno-sanitize-recover=undefined
                                                     -fno-omit-frame-pointer)
     target_link_options(keturo_options INTERFACE -fsanitize=address,undefined)
+endif()
+# Hardening of the release builds (those that are packaged), as Debian builds its programs:
+# checked buffer functions, a stack protector, and the relocations read-only and bound at start.
+# The sanitizer and fuzzing builds have their own checks and are left without.
+if(NOT KETURO_SANITIZE AND NOT KETURO_FUZZ)
+    set(keturo_optimised $<CONFIG:Release,MinSizeRel>)
+    target_compile_options(keturo_options INTERFACE
+        $<${keturo_optimised}:-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2 -fstack-protector-strong>)
+    target_link_options(keturo_options INTERFACE
+        $<${keturo_optimised}:LINKER:-z,relro LINKER:-z,now>)
 endif()
 target_compile_definitions(keturo_options INTERFACE
     KETURO_VERSION="${PROJECT_VERSION}")

@@ -4,8 +4,9 @@
 #   2. the AddressSanitizer + UndefinedBehaviorSanitizer build runs the whole test suite;
 #   3. the libFuzzer targets build with clang (warnings as errors) and each runs for a bounded
 #      time (FUZZ_SECONDS, default 60) from its seed corpus; any crash, leak or hang fails;
-#   4. the Debian package: a release build (without tests) packed with cpack -G DEB, unpacked into
-#      a temporary folder, and its programs run from there.
+#   4. the Debian package: a release build (without tests) packed with cpack -G DEB; lintian
+#      finds no error and no warning in it, its man pages render without warnings, and unpacked
+#      into a temporary folder its programs run from there.
 #   scripts/ci-gates.sh [format|asan|fuzz|package]...   (no argument: all four)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -72,6 +73,7 @@ build_package() {
     deb="$(find "$build" -maxdepth 1 -name 'keturo_*.deb' -print -quit)"
     [[ -n "$deb" ]] || { echo "cpack wrote no .deb" >&2; return 1; }
     dpkg-deb --info "$deb"
+    check_lintian "$deb" || return 1
     local unpacked
     unpacked="$(mktemp -d)"
     dpkg-deb -x "$deb" "$unpacked"
@@ -83,10 +85,41 @@ build_package() {
     echo "$(basename "$deb") unpacks and runs"
 }
 
+# lintian, pedantic and with every tag explained: any error (E:) or warning (W:) fails the gate;
+# information (I:), pedantic (P:) and experimental (X:) tags are shown only.
+check_lintian() {
+    local deb="$1" report
+    echo "== lintian $(basename "$deb")"
+    report="$(lintian -i -E --pedantic "$deb" 2>&1)" || true
+    [[ -z "$report" ]] || echo "$report"
+    if grep -Eq '^[EW]: ' <<<"$report"; then
+        echo "lintian reports errors or warnings in $(basename "$deb")" >&2
+        return 1
+    fi
+    if grep -Eq '^(internal error|Unknown option)' <<<"$report"; then
+        echo "lintian did not run" >&2
+        return 1
+    fi
+}
+
+# A man page renders without a warning from man, groff or the width check.
+check_man_page() {
+    local page="$1" warnings
+    warnings="$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)" || return 1
+    if [[ -n "$warnings" ]]; then
+        echo "$warnings"
+        echo "the man page $(basename "$page") renders with warnings" >&2
+        return 1
+    fi
+}
+
 # The unpacked package holds what a user expects, and its programs run from there.
 check_unpacked() {
     local dir="$1" file
     for file in usr/bin/keturo usr/bin/keturo-cli usr/share/man/man1/keturo-cli.1.gz \
+                usr/share/man/man1/keturo.1.gz usr/share/doc/keturo/copyright \
+                usr/share/doc/keturo/changelog.gz \
+                usr/share/bash-completion/completions/keturo-cli \
                 usr/share/applications/example.ostrel.Keturo.desktop \
                 usr/share/metainfo/example.ostrel.Keturo.metainfo.xml \
                 usr/share/icons/hicolor/scalable/apps/example.ostrel.Keturo.svg \
@@ -94,7 +127,16 @@ check_unpacked() {
         [[ -s "$dir/$file" ]] || { echo "the package lacks $file" >&2; return 1; }
     done
     # Called in a condition, where set -e does not act: every step returns its own failure.
+    for file in usr/share/man/man1/keturo.1.gz usr/share/man/man1/keturo-cli.1.gz; do
+        check_man_page "$dir/$file" || return 1
+    done
+    bash -n "$dir/usr/share/bash-completion/completions/keturo-cli" || return 1
     "$dir/usr/bin/keturo-cli" --version || return 1
+    # The desktop program answers --help and --version without a display or platform plugin.
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$dir/usr/bin/keturo" --help \
+        | grep -- '--version' >/dev/null || return 1
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$dir/usr/bin/keturo" --version \
+        || return 1
     "$dir/usr/bin/keturo-cli" classify --type vessel --state gas --group 1 --ps 10 --size 10 \
         || return 1
     # The desktop program starts, loads the Dutch main screen and ends (offscreen).

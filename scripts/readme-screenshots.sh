@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Refreshes the README's screenshots in docs/images/: the start screen, the Dutch main wizard with
-# a classification, the English main wizard with a classification, and the Dutch KVI screen with a
-# verdict. Renders them under a virtual display (Xvfb) with the screen-rendering tools of the test
-# tree (keturo_screenshots, kvi_screenshots), built when missing.
+# a classification, the English main wizard with a classification, the Dutch KVI screen with a
+# verdict, the KVI question with Qt's Dutch buttons, and the Dutch main wizard on a dark palette.
+# Renders them under a virtual display (Xvfb) with the screen-rendering tools of the test tree
+# (keturo_screenshots, kvi_screenshots), built when missing.
 #   scripts/readme-screenshots.sh [BUILD_DIR]     (default build/default; tests must be on)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -46,3 +47,5 @@ copy ui/frmSplash.png start-screen.png
 copy ui/frmMain-3-classified-table1.png main-wizard-nl.png
 copy ui/frmMainEng2-5-classified-table7.png main-wizard-en.png
 copy kvi/nl-1b-decided.png kvi-screen-nl.png
+copy ui/messagebox-nl-yes-no.png messagebox-nl.png
+copy ui/frmMain-dark-classified-table1.png main-wizard-dark.png

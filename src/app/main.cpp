@@ -16,10 +16,11 @@
 #include "ui/settings/screen_registry.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QLocale>
 #include <QTimer>
 #include <cstdio>
-#include <cstring>
+#include <optional>
 
 namespace {
 
@@ -40,13 +41,74 @@ void armStartupProbe(keturo::ui::AppContext& context) {
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
+// The options the window system part of Qt reads from the command line itself (QApplication takes
+// them out of argv): accepted here, left out of the usage text.
+void addQtOwnOptions(QCommandLineParser& parser) {
+    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin",
+                             "qwindowgeometry", "qwindowicon", "qwindowtitle", "style",
+                             "stylesheet", "session", "display", "geometry", "qmljsdebugger"}) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+// --help and --version, and mistakes in the command line, are answered before any window system
+// is needed (no display, no platform plugin). Returns the exit status when the program is to end
+// here.
+std::optional<int> answerCommandLine(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Keturo: classifies pressure equipment under the Pressure Equipment\n"
+                       "Directive 97/23/EC and decides the Dutch KVI inspection. It starts on the\n"
+                       "start screen, where the language is chosen. The same rules on the command\n"
+                       "line: keturo-cli."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+    addQtOwnOptions(parser);
+    const bool parsed = parser.parse(arguments);
+    if (parsed && parser.isSet(help)) {
+        const QString usage = parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                        QStringLiteral("keturo"));
+        std::fputs(usage.toLocal8Bit().constData(), stdout);
+        return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : 1;
+    }
+    if (parsed && parser.isSet(version)) {
+        std::printf("keturo %s\n", KETURO_VERSION);
+        return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : 1;
+    }
+    QString problem = parser.errorText();
+    if (parsed && !parser.positionalArguments().isEmpty()) {
+        problem =
+            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first());
+    }
+    if (!problem.isEmpty()) {
+        std::fprintf(stderr, "keturo: %s\nTry 'keturo --help'.\n",
+                     problem.toLocal8Bit().constData());
+        return 2;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // Answered before any window system is needed.
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("keturo %s\n", KETURO_VERSION);
-        return 0;
+    if (const std::optional<int> status = answerCommandLine(argc, argv)) {
+        return *status;
     }
 
     QApplication application(argc, argv);
@@ -63,6 +125,9 @@ int main(int argc, char* argv[]) {
     keturo::platform::QtSettingsStore settings;
     keturo::platform::QtClock clock;
     keturo::platform::QtShell shell;
+    // Qt's own texts (standard buttons, file and print dialogs) follow the screens: English until
+    // a language is chosen on the start screen, whose texts are in both languages.
+    keturo::platform::QtTranslations qtTexts;
     keturo::print::QtFileChooser files;
     keturo::print::QtPrinter printer(dialogs, files);
     keturo::ui::ScreenRegistry registry;
@@ -74,8 +139,14 @@ int main(int argc, char* argv[]) {
                                    {},
                                    {},
                                    {}};
-    context.loadMainScreen = [&context, &printer](keturo::Language language) {
+    context.loadMainScreen = [&context, &printer, &qtTexts](keturo::Language language) {
         printer.setLanguage(language); // the printer's own messages follow the screens
+        if (!qtTexts.use(language == keturo::Language::Dutch ? QLocale::Dutch : QLocale::English)) {
+            std::fprintf(stderr,
+                         "keturo: Qt's Dutch texts (qtbase_nl.qm) are not installed in "
+                         "%s; Qt's buttons and dialogs stay English\n",
+                         qPrintable(keturo::platform::QtTranslations::defaultFolder()));
+        }
         return keturo::ui::loadMainScreen(context, language);
     };
     context.openKvi = [&context, &printer, &dialogs](keturo::ui::MainScreen& main) {

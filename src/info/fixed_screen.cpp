@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTextLayout>
 #include <cmath>
 #include <deque>
@@ -15,10 +17,17 @@ namespace keturo::info {
 
 namespace {
 
+bool isLight(const QColor& colour) {
+    return colour.lightness() >= 128;
+}
+
 QColor colourOf(Rgb rgb, const QPalette& palette) {
     switch (rgb) {
     case kWindowBack:
-        return palette.color(QPalette::Base);
+        // The window background these screens were drawn on is light; on a dark desktop the
+        // fixed colours drawn on it (black lines, green and red marks) keep a white one.
+        return isLight(palette.color(QPalette::Base)) ? palette.color(QPalette::Base)
+                                                      : QColor(0xFF, 0xFF, 0xFF);
     case kButtonFace:
         return palette.color(QPalette::Button);
     case kInherit:
@@ -35,11 +44,29 @@ QFont fontOf(const Font& font, const QFont& inherited) {
     return ui::screenFont(qs(font.family), font.points, font.style);
 }
 
-// Items take the screen's text colour unless they name their own (a frame's caption colour is
-// not its contents').
+// The text colour that goes with a background: the palette's own on its system colours, black on
+// a fixed colour (and on the window background kept white on a dark desktop).
+QColor textOn(Rgb back, const QPalette& palette) {
+    switch (back) {
+    case kButtonFace:
+        return palette.color(QPalette::ButtonText);
+    case kWindowBack:
+        if (isLight(palette.color(QPalette::Base))) {
+            return palette.color(QPalette::Text);
+        }
+        break;
+    default:
+        break;
+    }
+    return {0x00, 0x00, 0x00};
+}
+
+// Items take the screen's text colour unless they name their own or stand on a background of
+// their own (a frame's caption colour is not its contents').
 void paintColours(QWidget* widget, const Item& item, const QPalette& screen) {
     QPalette palette = widget->palette();
     const QColor text = item.colour != kInherit ? colourOf(item.colour, palette)
+                        : item.back != kInherit ? textOn(item.back, palette)
                                                 : screen.color(QPalette::WindowText);
     palette.setColor(QPalette::WindowText, text);
     if (item.kind == ItemKind::Button && item.colour != kInherit) {
@@ -111,6 +138,8 @@ std::string_view keep(const QString& text) {
 TextArea::TextArea(QString text, QWidget* parent) : QWidget(parent), text_(std::move(text)) {
     setAccessibleName(text_.section(QStringLiteral("\r\n"), 0, 0).trimmed());
     setAccessibleDescription(text_);
+    // Reached with Tab (after the close button), so the keyboard and a screen reader get to it.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 QString TextArea::shownText() const {
@@ -138,6 +167,11 @@ void TextArea::paintEvent(QPaintEvent* /*event*/) {
     painter.setClipRect(rect());
     painter.drawText(rect().adjusted(1, 1, -1, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                      shownText());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }
 
 FrameBox::FrameBox(QString caption, bool bordered, QWidget* parent)
@@ -217,6 +251,7 @@ FixedScreen::FixedScreen(const ui::ScreenEntry& entry, const ScreenLayout& layou
     ui::registerFonts();
     setFont(fontOf(layout.font, font()));
     QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, textOn(layout.back, palette));
     palette.setColor(QPalette::Window, colourOf(layout.back, palette));
     setPalette(palette);
     build(layout.items);
@@ -227,7 +262,11 @@ FixedScreen::FixedScreen(const ui::ScreenEntry& entry, const ScreenLayout& layou
         close_->setFont(fontOf(spot.font, font()));
         ui::placeTwips(close_, spot.left, spot.top, spot.width, spot.height);
         close_->raise();
-        // The close button comes first in the tab order, the main text second.
+        // The close button comes first in the tab order, the main text second (before the
+        // heading above it where a help screen has one), the other texts after it.
+        if (QWidget* main = item("txtHelp1(0)")) {
+            QWidget::setTabOrder(close_, main);
+        }
         close_->setFocus();
     }
 }

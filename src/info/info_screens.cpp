@@ -87,6 +87,8 @@ FixedScreen* buildInformationScreen(std::string_view name, QWidget* owner,
         preparePublisherScreen(*screen);
     } else if (name == "frmDisclamer") {
         screen->closeButton()->setText(qs(openedFromEnglish(owner) ? kEnglishClose : kDutchClose));
+        // The disclaimer's text comes first in the tab order, then the close button.
+        QWidget::setTabOrder(screen->item("Text1"), screen->closeButton());
         screen->item("Text1")->setFocus();
     }
     return screen;

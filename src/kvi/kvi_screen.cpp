@@ -59,6 +59,11 @@ constexpr BiText kVerdictCaption{"De Keuring voor Ingebruikneming (KVI) is : ",
 constexpr BiText kPrint{"Schermafdruk", "Print screen"};
 constexpr BiText kBack{"Terug naar Hoofdmenu", "Back to Main menu"};
 constexpr BiText kStatusText{"Keturo Versie ", "Keturo Version "};
+// What assistive technology calls the verdict labels (the three share their caption).
+constexpr BiText kVerdictName{"Oordeel KVI", "KVI verdict"};
+constexpr BiText kVerdictName1b{"Oordeel KVI tabel 1b", "KVI verdict table 1b"};
+constexpr BiText kVerdictName2b{"Oordeel KVI tabel 2b", "KVI verdict table 2b"};
+constexpr BiText kClassName{"Stofgroep voor KVI", "Group for KVI"};
 const QString kExplain = QStringLiteral("Toelichting");
 const QString kExplainTip = QStringLiteral("Klik hier voor een toelichting");
 const QString kClickTip = QStringLiteral("Klik de button");
@@ -106,9 +111,10 @@ QLabel* placedLabel(QWidget* parent, const char* name, const QString& text, doub
     return label;
 }
 
-// A frame holding the caption "... (KVI) is : " above a verdict label in 15-point bold.
+// A frame holding the caption "... (KVI) is : " above a verdict label in 15-point bold; the
+// verdict is read out as `name`.
 QFrame* verdictFrame(QWidget* parent, const char* frameName, const char* labelName,
-                     const QString& caption, QLabel*& verdict, double width) {
+                     const QString& caption, const QString& name, QLabel*& verdict, double width) {
     auto* frame = new QFrame(parent);
     frame->setObjectName(QString::fromLatin1(frameName));
     frame->setFrameShape(QFrame::Box);
@@ -116,7 +122,7 @@ QFrame* verdictFrame(QWidget* parent, const char* frameName, const char* labelNa
     verdict = placedLabel(frame, labelName, QStringLiteral("?"), 120, 540, width - 240, 600);
     verdict->setFont(ui::screenFont(ui::kArial, 15, ui::Bold));
     verdict->setAlignment(Qt::AlignCenter);
-    verdict->setAccessibleName(caption.trimmed());
+    ui::exposeValue(verdict, name);
     return frame;
 }
 
@@ -203,6 +209,7 @@ void KviScreen::buildHeading(QWidget* client) {
     auto* title = placedLabel(client, "lblTitel", qt(kTitle), 1920, 120, 5900, 450);
     title->setFont(ui::screenFont(ui::kTimes, 15.75, ui::Bold));
     title->setStyleSheet(QStringLiteral("color: #000080"));
+    ui::paintFixedTextBackdrop(title);
     placedLabel(client, "lblGeldig", text(kValidFrom), 1920, 600, 5900, 285)
         ->setFont(ui::screenFont(ui::kArial, 9.75, ui::Bold));
     placedLabel(client, "lblWWBD", text(kAccordingTo), 1920, 885, 5900, 285);
@@ -236,6 +243,7 @@ void KviScreen::buildSummary(QWidget* client) {
 
 void KviScreen::fillSummary(const KviHandover& handover) {
     auto* frame = findChild<QFrame*>(QStringLiteral("fraIndeling"));
+    const bool dutch = language_ == Language::Dutch;
     struct Row {
         const char* captionName;
         QString caption;
@@ -254,23 +262,28 @@ void KviScreen::fillSummary(const KviHandover& handover) {
     };
     for (const Row& row : rows) {
         placedLabel(frame, row.captionName, row.caption, 240, row.top, 2600, 285);
-        placedLabel(frame, row.valueName, row.value, 2880, row.top, 2300, 285)
-            ->setAccessibleName(row.caption);
+        ui::exposeValue(placedLabel(frame, row.valueName, row.value, 2880, row.top, 2300, 285),
+                        ui::valueName(row.caption, dutch));
         if (row.unitName != nullptr) {
             placedLabel(frame, row.unitName, row.unit, 5280, row.top, 800, 285);
         }
     }
     lblTabelbepaling_->setText(handover.table);
+    ui::exposeValue(lblTabelbepaling_, ui::valueName(text(kTable), dutch));
+    ui::exposeValue(lblCat_, ui::valueName(text(kCategory), dutch));
     placedLabel(frame, "Label8", text(kGroup), 240, 2220, 1300, 285);
     lblStofgroep_ = placedLabel(frame, "lblStofgroep", {}, 1560, 2220, 2400, 285);
+    ui::exposeValue(lblStofgroep_, ui::valueName(text(kGroup), dutch));
     placedLabel(frame, "Label18", text(kPhase), 240, 2520, 1300, 285);
     lblFase_ = placedLabel(frame, "lblFase", {}, 1560, 2520, 1400, 285);
+    ui::exposeValue(lblFase_, ui::valueName(text(kPhase), dutch));
     lblOnstabielgas2_ =
         placedLabel(frame, "lblOnstabielgas2", text(kUnstableMarker), 3000, 2520, 3700, 285);
     lblTemp350_ = placedLabel(frame, "lblTemp350", text(kTemperatureMarker), 3000, 2520, 3700, 285);
     for (QLabel* marker : {lblOnstabielgas2_, lblTemp350_}) {
         marker->setFont(ui::screenFont(ui::kArial, 9.75, ui::Bold));
         marker->setStyleSheet(QStringLiteral("color: #C00000"));
+        ui::paintFixedTextBackdrop(marker);
     }
 }
 
@@ -307,6 +320,8 @@ void KviScreen::buildRefinement(QWidget* client) {
     lblStofgroepKVI_->setFont(ui::screenFont(ui::kArial, 8.25, ui::Italic));
     lblStofgroepKVI_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblStofgroepKVI_->setWordWrap(true);
+    ui::exposeValue(lblStofgroepKVI_,
+                    ui::valueName(text(kClassName), language_ == Language::Dutch));
     lblStofgroepKVI_->hide();
 }
 
@@ -324,6 +339,7 @@ struct PurposePanelSpec {
     const char* determine;
     const char* verdictFrame;
     const char* verdict;
+    BiText verdictName;
     std::span<const StoragePurpose> purposes;
 };
 
@@ -363,8 +379,9 @@ PurposePanel buildPurposePanel(QWidget* client, const PurposePanelSpec& spec, La
     p.determine->setToolTip(kClickTip);
     p.determine->setAccessibleName(determine);
     ui::placeTwips(p.determine, 120, 3180, 5910, 450);
-    p.verdictFrame = verdictFrame(p.panel, spec.verdictFrame, spec.verdict,
-                                  qt(kVerdictCaption.in(language)), p.verdict, 5910);
+    p.verdictFrame =
+        verdictFrame(p.panel, spec.verdictFrame, spec.verdict, qt(kVerdictCaption.in(language)),
+                     qt(spec.verdictName.in(language)), p.verdict, 5910);
     ui::placeTwips(p.verdictFrame, 120, 3780, 5910, 1320);
     return p;
 }
@@ -381,13 +398,13 @@ void KviScreen::buildPurposePanels(QWidget* client) {
     };
     const std::array<Wiring, 2> panels{{
         {{"fraInfoTabel1b", 7560, 5325, "Frame2", kFrame1b, "cmdHelpKVItabel1b", "cmdKVITabel1",
-          "fraCatmodTabel1", "lblKeuringTabel1", storagePurposes1b()},
+          "fraCatmodTabel1", "lblKeuringTabel1", kVerdictName1b, storagePurposes1b()},
          purposes1b_,
          &KviScreen::choosePurpose1b,
          &decideTable1b,
          "frmHelpKVItabel1b"},
         {{"fraInfoTabel2b", 7590, 5355, "Frame5", kFrame2b, "cmdHelpKVItabel2b", "cmdKVITabel2",
-          "fraCatmodTabel2", "lblKeuringTabel2", storagePurposes2b()},
+          "fraCatmodTabel2", "lblKeuringTabel2", kVerdictName2b, storagePurposes2b()},
          purposes2b_,
          &KviScreen::choosePurpose2b,
          &decideTable2b,
@@ -430,9 +447,9 @@ void KviScreen::buildVerdictAndNotes(QWidget* client) {
                                    4020, 5175, 600);
     lblOnstabielgas_->setWordWrap(true);
     lblOnstabielgas_->setFont(ui::screenFont(ui::kArial, 8.25, ui::Bold));
-    fraCatmodTabel_ =
-        verdictFrame(client, "fraCatmodTabel", "lblKeuringTabel",
-                     QLatin1Char(' ') + text(kVerdictCaption), lblKeuringTabel_, 5415);
+    fraCatmodTabel_ = verdictFrame(client, "fraCatmodTabel", "lblKeuringTabel",
+                                   QLatin1Char(' ') + text(kVerdictCaption), text(kVerdictName),
+                                   lblKeuringTabel_, 5415);
     ui::placeTwips(fraCatmodTabel_, 7920, 5640, 5415, 1785);
     txtZorgplicht_ = new QPlainTextEdit(client);
     txtZorgplicht_->setObjectName(QStringLiteral("txtZorgplicht"));
@@ -440,7 +457,9 @@ void KviScreen::buildVerdictAndNotes(QWidget* client) {
     txtZorgplicht_->setFrameShape(QFrame::NoFrame);
     txtZorgplicht_->setFocusPolicy(Qt::NoFocus);
     txtZorgplicht_->setFont(ui::screenFont(ui::kArial, 8.25, ui::Bold));
-    txtZorgplicht_->setStyleSheet(QStringLiteral("color: #FF0000; background: transparent"));
+    // Red on the face of the screen; on a dark desktop on the light face red is meant for.
+    txtZorgplicht_->setStyleSheet(QStringLiteral("color: #FF0000; background: %1")
+                                      .arg(ui::fixedTextBackdrop(palette()).name()));
     txtZorgplicht_->setPlainText(qt(careNoteText()).remove(QLatin1Char('\r')));
     txtZorgplicht_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui::placeTwips(txtZorgplicht_, 7650, 7680, 6075, 1365);

@@ -1,9 +1,11 @@
 #include "platform/qt_platform.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -39,10 +41,14 @@ QMessageBox::StandardButtons buttonsFor(MessageButtons buttons) {
 
 } // namespace
 
+std::unique_ptr<QMessageBox> QtDialogs::buildBox(QWidget* owner, const Message& message) {
+    return std::make_unique<QMessageBox>(iconFor(message.icon), message.title, message.text,
+                                         buttonsFor(message.buttons), owner);
+}
+
 bool QtDialogs::show(QWidget* owner, const Message& message) {
-    QMessageBox box(iconFor(message.icon), message.title, message.text, buttonsFor(message.buttons),
-                    owner);
-    const int answer = box.exec();
+    const std::unique_ptr<QMessageBox> box = buildBox(owner, message);
+    const int answer = box->exec();
     return answer == QMessageBox::Ok || answer == QMessageBox::Yes;
 }
 
@@ -63,6 +69,42 @@ void QtDialogs::runModal(QWidget* screen) {
     while (guard && guard->isVisible()) {
         loop.processEvents(QEventLoop::WaitForMoreEvents);
     }
+}
+
+QtTranslations::QtTranslations(QString folder) : folder_(std::move(folder)) {}
+
+QtTranslations::~QtTranslations() {
+    if (translator_) {
+        QCoreApplication::removeTranslator(translator_.get());
+    }
+}
+
+QString QtTranslations::defaultFolder() {
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
+bool QtTranslations::use(QLocale::Language language) {
+    if (language == inUse_) {
+        return true;
+    }
+    // Removing a translator sends the LanguageChange event too: widgets fall back to English.
+    if (translator_) {
+        QCoreApplication::removeTranslator(translator_.get());
+        translator_.reset();
+    }
+    inUse_ = QLocale::English;
+    if (language == QLocale::English) {
+        return true;
+    }
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          folder_) ||
+        !QCoreApplication::installTranslator(translator.get())) {
+        return false;
+    }
+    translator_ = std::move(translator);
+    inUse_ = language;
+    return true;
 }
 
 bool QtSettingsStore::write(const QString& section, const QString& key, const QString& value) {

@@ -6,12 +6,49 @@
 #include "platform/settings_store.h"
 #include "platform/shell.h"
 
+#include <QLocale>
+#include <QTranslator>
+#include <memory>
+
+class QMessageBox;
+
 namespace keturo::platform {
 
 class QtDialogs : public Dialogs {
 public:
     bool show(QWidget* owner, const Message& message) override;
     void runModal(QWidget* screen) override;
+
+    // The box `show` runs for `message`, built but not shown: its buttons carry Qt's own texts in
+    // the language of the catalogue in use (QtTranslations).
+    static std::unique_ptr<QMessageBox> buildBox(QWidget* owner, const Message& message);
+};
+
+// Qt's own catalogue of its texts (the standard buttons "&Yes"/"&No", the file and print
+// dialogs), so that what Qt draws speaks the language of the screens. The catalogue comes from
+// the system's Qt translations (qtbase_nl.qm of qt6-translations-l10n on Debian); English needs
+// none, as Qt's texts are written in it.
+class QtTranslations {
+public:
+    // `folder`: where the catalogues are; by default the Qt installation's translations path.
+    explicit QtTranslations(QString folder = defaultFolder());
+    ~QtTranslations();
+    QtTranslations(const QtTranslations&) = delete;
+    QtTranslations& operator=(const QtTranslations&) = delete;
+
+    // Puts the catalogue of `language` in use and takes the one used before out; every widget is
+    // told of the change. Returns false when the language has a catalogue and it could not be
+    // loaded (Qt then speaks English).
+    bool use(QLocale::Language language);
+    // The language whose catalogue is in use; English when none is.
+    [[nodiscard]] QLocale::Language inUse() const { return inUse_; }
+
+    static QString defaultFolder();
+
+private:
+    QString folder_;
+    std::unique_ptr<QTranslator> translator_;
+    QLocale::Language inUse_ = QLocale::English;
 };
 
 // QSettings of organisation and application "Keturo": a per-user configuration file or the

@@ -49,6 +49,8 @@ PrintDescriptionDialog::PrintDescriptionDialog(Language language, QWidget* owner
     txtOmschrijving_->setFont(dialogFont(12));
     txtOmschrijving_->setMaxLength(maximumLength(language));
     txtOmschrijving_->setGeometry(twipsRect(240, 720, 6375, 375));
+    // The caption names the box for assistive technology, in the dialog's language.
+    Label1_->setBuddy(txtOmschrijving_);
 
     Command1_->setObjectName(QStringLiteral("Command1"));
     Command1_->setText(QStringLiteral("OK"));

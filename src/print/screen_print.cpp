@@ -5,19 +5,27 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QStatusBar>
 #include <QWidget>
 
 namespace keturo::print {
 
 namespace {
 
-// The screen's client area: what lies between menu bar and status bar of a main window.
-QWidget& clientArea(QWidget& screen) {
-    if (auto* window = qobject_cast<QMainWindow*>(&screen);
-        window != nullptr && window->centralWidget() != nullptr) {
-        return *window->centralWidget();
+// The screen as displayed below its menu bar: the client area and, while it is shown, the status
+// bar along its bottom edge.
+QImage screenImage(QWidget& screen) {
+    auto* window = qobject_cast<QMainWindow*>(&screen);
+    if (window == nullptr || window->centralWidget() == nullptr) {
+        return screen.grab().toImage();
     }
-    return screen;
+    QRect area = window->centralWidget()->geometry();
+    // statusBar() would make one; only a status bar the screen has counts.
+    const auto* bar = window->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (bar != nullptr && bar->isVisible()) {
+        area = area.united(bar->geometry());
+    }
+    return window->grab(area).toImage();
 }
 
 } // namespace
@@ -28,9 +36,8 @@ bool printScreen(QWidget& screen, platform::Printer& printer, platform::Dialogs&
     // Let the new size and the layout of the maximised screen take effect before it is pictured.
     QApplication::processEvents();
     printer.setOrientation(platform::PageOrientation::Landscape);
-    QWidget& client = clientArea(screen);
-    const QImage image = client.grab().toImage();
-    const double dotsPerInch = client.logicalDpiX() * client.devicePixelRatioF();
+    const QImage image = screenImage(screen);
+    const double dotsPerInch = screen.logicalDpiX() * screen.devicePixelRatioF();
     const bool printed =
         runPrintJob(printer, dialogs, &screen, image, dotsPerInch,
                     textIn(texts::kDataPrinted, language) + QStringLiteral("     "), language);

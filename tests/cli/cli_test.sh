@@ -4,13 +4,8 @@
 set -uo pipefail
 cli="${KETURO_CLI:?set KETURO_CLI}"
 data="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-passed=0
-failed=0
-
-pass() { passed=$((passed + 1)); }
-fail() { failed=$((failed + 1)); echo "FAILED: $1"; }
+# shellcheck source=../shell_checks.sh
+source "$(dirname "$0")/../shell_checks.sh"
 
 # expect NAME EXPECTED_STATUS EXPECTED_STDOUT_FILE -- COMMAND...
 expect() {
@@ -83,5 +78,4 @@ usage_error bad_lang "$cli" batch --lang fr "$data/mixed.csv"
 "$cli" --version >"$work/out" && grep -qx 'keturo-cli 4.0.3' "$work/out" && pass || fail "--version"
 "$cli" --help >"$work/out" && grep -q 'keturo-cli batch' "$work/out" && pass || fail "--help"
 
-echo "$passed passed, $failed failed"
-[[ $failed -eq 0 ]]
+finish

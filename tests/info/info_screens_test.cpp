@@ -8,6 +8,8 @@
 #include "ui/info/hyperlink.h"
 #include "ui/settings/screen_registry.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
@@ -30,12 +32,17 @@ public:
         bool built = false;
         QString closeCaption;
         bool modal = false;
+        QString closeName; // what assistive technology calls the close button
     };
     void runModal(QWidget* screen) override {
         auto* fixed = qobject_cast<FixedScreen*>(screen);
+        QAccessibleInterface* close =
+            fixed != nullptr ? QAccessible::queryAccessibleInterface(fixed->closeButton())
+                             : nullptr;
         seen.push_back({fixed != nullptr,
                         fixed != nullptr ? fixed->closeButton()->text() : QString(),
-                        screen->parentWidget() != nullptr});
+                        screen->parentWidget() != nullptr,
+                        close != nullptr ? close->text(QAccessible::Name) : QString()});
         FakeDialogs::runModal(screen);
     }
     QVector<Seen> seen;
@@ -152,6 +159,50 @@ private slots:
         QCOMPARE(dialogs_.seen[1].closeCaption, QStringLiteral("Sluit venster"));
         QCOMPARE(dialogs_.seen[2].closeCaption, QStringLiteral("Close window"));
         QCOMPARE(dialogs_.modalScreens()[0].ownerName, QStringLiteral("frmKVIEng2"));
+        // The button is announced as it reads.
+        for (const auto& seen : dialogs_.seen) {
+            QCOMPARE(seen.closeName, seen.closeCaption);
+        }
+    }
+
+    // The close button first, the main text second, then the other texts: all reached by Tab.
+    void helpTextsAreReachedByTab_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QStringList>("path");
+        const QString close = QStringLiteral("cmdSluiten");
+        QTest::newRow("type") << "frmHelptype" << QStringList{close, "txtHelp1(0)"};
+        QTest::newRow("group, English")
+            << "frmHelpstofgroepEng" << QStringList{close, "txtHelp1(1)", "Text1"};
+        QTest::newRow("table 1b") << "frmHelpKVItabel1b"
+                                  << QStringList{close, "txtHelp1(0)", "txtHelp1(1)"};
+        QTest::newRow("BRZO") << "frmHelpBRZO" << QStringList{close, "txtHelpBRZO(0)"};
+        QTest::newRow("article 8") << "frmHelpArtikel8" << QStringList{close};
+        QTest::newRow("disclaimer") << "frmDisclamer" << QStringList{"Text1", "cmdCloseDisclamer"};
+    }
+    void helpTextsAreReachedByTab() {
+        QFETCH(QString, screen);
+        QFETCH(QStringList, path);
+        const auto built = build(qPrintable(screen));
+        built->show();
+        built->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(built.get()));
+        QStringList visited;
+        for (qsizetype i = 0; i < path.size(); ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus != nullptr);
+            visited << focus->objectName();
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        QCOMPARE(visited, path);
+        // Tab comes round again: nothing else takes the focus on a screen of one text.
+        if (path.size() == 2) {
+            QCOMPARE(QApplication::focusWidget()->objectName(), path.front());
+        }
+        // An article's texts are all reached after its close button.
+        const auto areas = built->findChildren<TextArea*>();
+        for (TextArea* area : areas) {
+            QVERIFY2((area->focusPolicy() & Qt::TabFocus) != 0, qPrintable(area->objectName()));
+        }
     }
 
     void quotedTextsAreExact_data() {

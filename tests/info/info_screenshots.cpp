@@ -1,12 +1,15 @@
 // Renders every information screen (and each publisher topic) to PNG files, so their layout can
-// be looked at without clicking through the program. Usage: info_screenshots DIR
+// be looked at without clicking through the program; then a few of them once more on the dark
+// Fusion palette ("dark-" before their names). Usage: info_screenshots DIR
 
+#include "../ui/ui_fixture.h"
 #include "info/info_screens.h"
 #include "info/publisher.h"
 #include "platform/fakes/fake_platform.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QStyleFactory>
 #include <QTest>
 
 int main(int argc, char* argv[]) {
@@ -30,6 +33,14 @@ int main(int argc, char* argv[]) {
                 save(screen, name + QStringLiteral("_%1").arg(topic));
             }
         }
+        delete screen;
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(keturo::test::darkFusionPalette());
+    for (const char* name : {"frmHelptype", "frmHelpfase", "frmHelpKVItabel1b", "frmModuleA",
+                             "frmAbout", "frmDisclamer"}) {
+        auto* screen = keturo::info::buildInformationScreen(name, nullptr, services);
+        save(screen, QStringLiteral("dark-") + QString::fromLatin1(name));
         delete screen;
     }
     return 0;

@@ -183,6 +183,76 @@ private slots:
         QVERIFY(!shows(s, "lblStofgroepKVI"));
     }
 
+    // A screen reader hears each value with what it is the value of, never the caption twice.
+    void valuesAndVerdictsAreReadWithTheirNames() {
+        KviScreen* s =
+            open(test::kviHandover(Language::Dutch, 6, "III", "10,00", "80,00", "800", true));
+        const QStringList wrong =
+            test::heardDifferently(s, {{"lblTabelbepaling", "Tabel, waarde", "6"},
+                                       {"lblCat", "Categorie, waarde", "III"},
+                                       {"Label6(1)", "Ontwerpdruk PS (KVI), waarde", "10,00"},
+                                       {"lblVolume(0)", "Diameter DN, waarde", "80,00"},
+                                       {"lblPxV", "PS * DN, waarde", "800"},
+                                       {"lblStofgroep", "Stofgroep, waarde", "1: gevaarlijk"},
+                                       {"lblFase", "Fase, waarde", "Gas"}});
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+        // The caption label keeps its own name: the two are told apart.
+        QCOMPARE(test::spoken(find<QLabel>(s, "Label6(0)")).name,
+                 QStringLiteral("Ontwerpdruk PS (KVI)"));
+
+        // Verdicts, in the general panel and in the panels of tables 1b and 2b, both languages.
+        refine(s, KviClass::A);
+        test::Spoken verdict = test::spoken(find<QLabel>(s, "lblKeuringTabel"));
+        QCOMPARE(verdict.name, QStringLiteral("Oordeel KVI"));
+        QCOMPARE(verdict.value, textOf(s, "lblKeuringTabel"));
+        QVERIFY(verdict.value == QStringLiteral("Verplicht") ||
+                verdict.value == QStringLiteral("Niet verplicht"));
+        QCOMPARE(test::spoken(find<QLabel>(s, "lblStofgroepKVI")).value,
+                 textOf(s, "lblStofgroepKVI"));
+
+        KviScreen* english =
+            open(test::kviHandover(Language::English, 1, "III", "10", "4.000", "40000"));
+        refine(english, KviClass::B);
+        click(english, "opt4Tabel1b");
+        click(english, "cmdKVITabel1");
+        verdict = test::spoken(find<QLabel>(english, "lblKeuringTabel1"));
+        QCOMPARE(verdict.name, QStringLiteral("KVI verdict table 1b"));
+        QCOMPARE(verdict.value, QStringLiteral("Compulsary"));
+        QCOMPARE(test::spoken(find<QLabel>(english, "lblTabelbepaling")).name,
+                 QStringLiteral("Table, value"));
+        QCOMPARE(test::spoken(find<QLabel>(english, "lblKeuringTabel2")).name,
+                 QStringLiteral("KVI verdict table 2b"));
+    }
+
+    // No two controls, frames or values of a KVI screen share a name, in any of its states.
+    void namesAreUniqueInEveryState_data() {
+        QTest::addColumn<int>("language");
+        QTest::newRow("Dutch") << 0;
+        QTest::newRow("English") << 1;
+    }
+    void namesAreUniqueInEveryState() {
+        QFETCH(int, language);
+        const Language lang = language == 0 ? Language::Dutch : Language::English;
+        const auto check = [this](KviScreen* screen, const char* state) {
+            const QStringList problems = test::accessibleNameProblems(screen);
+            QVERIFY2(problems.isEmpty(),
+                     qPrintable(QString::fromLatin1(state) + ": " + problems.join('\n')));
+        };
+        check(open(test::kviHandover(lang, 5, "III", "10", "50", "500")), "table 5");
+        KviScreen* s = open(test::kviHandover(lang, 1, "III", "10", "4.000", "40000"));
+        check(s, "opened");
+        refine(s, KviClass::A);
+        check(s, "general verdict");
+        refine(s, KviClass::B);
+        click(s, "opt1Tabel1b");
+        click(s, "cmdKVITabel1");
+        check(s, "panel 1b with verdict");
+        s = open(test::kviHandover(lang, 2, "IV", "30", "2.500", "75000"));
+        refine(s, KviClass::B);
+        click(s, "cmdKVITabel2");
+        check(s, "panel 2b with verdict");
+    }
+
     void reclassifiedUnstableGasShowsTheNote() {
         KviScreen* s = open(test::kviHandover(Language::English, 1, "III", "2", "30", "60", true));
         QCOMPARE(textOf(s, "lblCat"), QStringLiteral("II*  (exception)"));

@@ -4,6 +4,7 @@
 #include "print/print_controller.h"
 #include "print_fakes.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -196,6 +197,25 @@ TEST_F(PrintControllerTest, EnglishScreenPrintsTheEnglishPage) {
     dialogs.answerOk();
     typeAndPressOk(QStringLiteral("Vessel"));
     EXPECT_EQ(log.events.value(2), QStringLiteral("message Data is printed"));
+}
+
+// Assistive technology names the description box by the caption above it, in the dialog's
+// language.
+TEST(PrintDescriptionDialogTest, BoxIsNamedByItsCaption) {
+    const struct {
+        Language language;
+        const char* name;
+    } cases[] = {
+        {Language::Dutch, "Omschrijving drukapparatuur"},
+        {Language::English, "Description pressure equipment"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrintDescriptionDialog dialog(c.language, nullptr);
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(dialog.descriptionBox());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(QAccessible::Name), QString::fromUtf8(c.name));
+    }
 }
 
 } // namespace

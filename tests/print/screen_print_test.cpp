@@ -5,8 +5,11 @@
 #include "print_fakes.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <gtest/gtest.h>
 
 namespace keturo::print {
@@ -16,19 +19,36 @@ using testing::EventLog;
 using testing::LoggingDialogs;
 using testing::LoggingPrinter;
 
-// A stand-in for the KVI screen: a main window with a button in its client area.
+// A stand-in for the KVI screen: a main window with a button in its client area and a status
+// bar painted in a colour of its own, under a menu bar.
 class ScreenPrintTest : public ::testing::Test {
 protected:
     ScreenPrintTest() : printer(log), dialogs(log) {
         screen.setObjectName(QStringLiteral("frmKVI"));
+        screen.menuBar()->addMenu(QStringLiteral("&Bestand"));
         auto* client = new QWidget(&screen);
         auto* button = new QPushButton(QStringLiteral("Schermafdruk"), client);
         button->setObjectName(QStringLiteral("cmdPrintKVI"));
         button->move(300, 200);
         screen.setCentralWidget(client);
+        bar = new QStatusBar(&screen);
+        bar->setStyleSheet(QStringLiteral("background: #00FF00"));
+        bar->addPermanentWidget(new QLabel(QStringLiteral("Keturo Versie 4.0.3"), bar), 1);
+        screen.setStatusBar(bar);
         screen.resize(420, 300);
         printer.watched = &screen;
     }
+
+    // Rows of the image whose middle pixel is the status bar's colour.
+    static int statusBarRows(const QImage& image) {
+        int rows = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            rows += image.pixel(image.width() / 2, y) == qRgb(0x00, 0xFF, 0x00) ? 1 : 0;
+        }
+        return rows;
+    }
+
+    QStatusBar* bar = nullptr;
 
     EventLog log;
     LoggingPrinter printer;
@@ -64,12 +84,27 @@ TEST_F(ScreenPrintTest, PrintsTheMaximisedScreenInLandscapeAndEndsNormal) {
         EXPECT_TRUE(printer.stateAtPrint.testFlag(Qt::WindowMaximized));
         EXPECT_FALSE(screen.windowState().testFlag(Qt::WindowMaximized));
         ASSERT_EQ(printer.pages.size(), 1);
-        // The image is the client area as displayed, maximised, with its button.
+        // The image is the client area as displayed, maximised, with its button, and the status
+        // bar under it; not the menu bar.
         const QImage& image = printer.pages[0].first;
-        EXPECT_EQ(image.size(), maximisedClient * screen.devicePixelRatio());
+        const QSize expected(maximisedClient.width(), maximisedClient.height() + bar->height());
+        EXPECT_EQ(image.size(), expected * screen.devicePixelRatio());
+        EXPECT_GT(statusBarRows(image), 0);
+        EXPECT_EQ(image.pixel(image.width() / 2, image.height() - 2), qRgb(0x00, 0xFF, 0x00));
         EXPECT_DOUBLE_EQ(printer.pages[0].second,
                          screen.logicalDpiX() * screen.devicePixelRatioF());
     }
+}
+
+TEST_F(ScreenPrintTest, HiddenStatusBarIsNotPrinted) {
+    bar->hide();
+    screen.show();
+    dialogs.answerOk();
+    ASSERT_TRUE(printScreen(screen, printer, dialogs, Language::Dutch));
+    ASSERT_EQ(printer.pages.size(), 1);
+    EXPECT_EQ(statusBarRows(printer.pages[0].first), 0);
+    EXPECT_EQ(printer.pages[0].first.height(),
+              screen.centralWidget()->height() * screen.devicePixelRatio());
 }
 
 TEST_F(ScreenPrintTest, EnglishMessageAlsoEndsInFiveBlanks) {

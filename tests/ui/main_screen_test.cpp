@@ -8,7 +8,9 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMap>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -28,6 +30,13 @@ namespace {
 void clickOption(QAbstractButton* button) {
     QVERIFY(button != nullptr);
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
+}
+
+// One row for each language, in a column "language".
+void addLanguageRows() {
+    QTest::addColumn<Language>("language");
+    QTest::newRow("Dutch") << Language::Dutch;
+    QTest::newRow("English") << Language::English;
 }
 
 bool shown(QWidget* widget) {
@@ -109,6 +118,11 @@ private slots:
     void disclaimerClosesInTheOpenersLanguage();
     void webLinksOpenThroughTheShell();
     void controlsAreAccessibleByName();
+    void namesAreUniqueInEveryState_data();
+    void namesAreUniqueInEveryState();
+    void firstFocusAndTabOrderFollowTheKeyboardPath_data();
+    void firstFocusAndTabOrderFollowTheKeyboardPath();
+    void fixedColoursStayReadableOnADarkPalette();
     void nothingCrashesOnOddInput_data();
     void nothingCrashesOnOddInput();
 };
@@ -313,9 +327,7 @@ void MainScreenTest::determinesEachTable() {
 }
 
 void MainScreenTest::keyboardPathRunsTheWholeWizard_data() {
-    QTest::addColumn<Language>("language");
-    QTest::newRow("Dutch") << Language::Dutch;
-    QTest::newRow("English") << Language::English;
+    addLanguageRows();
 }
 
 void MainScreenTest::keyboardPathRunsTheWholeWizard() {
@@ -920,28 +932,139 @@ void MainScreenTest::webLinksOpenThroughTheShell() {
 }
 
 void MainScreenTest::controlsAreAccessibleByName() {
+    using keturo::test::spoken;
     open(Language::Dutch);
-    QCOMPARE(w("txtDruk")->accessibleName(), QStringLiteral("Ontwerpdruk PS"));
-    QCOMPARE(w("txtVolume")->accessibleName(), QStringLiteral("Volume V"));
-    QCOMPARE(w("chkKVI")->accessibleName(), w<QCheckBox>("chkKVI")->text());
-    QCOMPARE(w("cmdBepaaltabel")->accessibleName(), QStringLiteral("Stap 2   :   Bepaal Tabel"));
-    static const QRegularExpression inputName(QStringLiteral("^(cmd|opt|chk|txt|Command)"));
-    for (auto* control : screen->findChildren<QWidget*>()) {
-        if (inputName.match(control->objectName()).hasMatch()) {
-            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
-        }
-    }
+    // The two pressure rows share their caption; their names tell them apart.
+    QCOMPARE(spoken(w("txtDruk")).name, QStringLiteral("Ontwerpdruk PS in Bar"));
+    QCOMPARE(spoken(w("txtDrukKVI")).name,
+             QStringLiteral("Ontwerpdruk PS (Samenstel, druksysteem,KVI) in Bar"));
+    QCOMPARE(spoken(w("optPS")).name, QStringLiteral("Ontwerpdruk PS"));
+    QCOMPARE(spoken(w("optPSKVI")).name,
+             QStringLiteral("Ontwerpdruk PS (Samenstel, druksysteem,KVI)"));
+    QCOMPARE(spoken(w("txtVolume")).name, QStringLiteral("Volume V in L"));
+    QCOMPARE(spoken(w("chkKVI")).name, w<QCheckBox>("chkKVI")->text());
+    QCOMPARE(spoken(w("cmdBepaaltabel")).name, QStringLiteral("Stap 2   :   Bepaal Tabel"));
+    QCOMPARE(spoken(w("cmdHelpStofgroep")).name, QStringLiteral("Toelichting: Stofgroep"));
     untickKvi();
     determine("optLeiding", "optGas", "optGevaarlijk", QStringLiteral("50"), QStringLiteral("100"));
-    QCOMPARE(w("txtVolume")->accessibleName(), QStringLiteral("Diameter DN"));
-    const auto spoken = [this](const char* name) {
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w(name));
-        return face != nullptr ? face->text(QAccessible::Name) : QString();
+    QCOMPARE(spoken(w("txtVolume")).name, QStringLiteral("Diameter DN in mm"));
+    // Each result label is read as what it is, then its value.
+    const QStringList wrong =
+        keturo::test::heardDifferently(screen, {{"lblTabelbepaling", "Tabel, waarde", "6"},
+                                                {"lblCat", "Categorie, waarde", "II"},
+                                                {"lblMod", "Modules, waarde", "A1, D1, E1"},
+                                                {"lblPxV", "PS * DN, waarde", "5000"}});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    // A result that changes is read anew.
+    determine("optDrukvat", "optGas", "optOverig", QStringLiteral("10"), QStringLiteral("10"));
+    QCOMPARE(spoken(w("lblTabelbepaling")).value, QStringLiteral("2"));
+    QCOMPARE(spoken(w("lblPxV")).name, QStringLiteral("PS * V, waarde"));
+    QCOMPARE(spoken(w("lblPxV")).value, QStringLiteral("100"));
+}
+
+void MainScreenTest::namesAreUniqueInEveryState_data() {
+    addLanguageRows();
+}
+
+void MainScreenTest::namesAreUniqueInEveryState() {
+    QFETCH(Language, language);
+    open(language);
+    untickKvi();
+    QStringList problems = keturo::test::accessibleNameProblems(screen);
+    QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("define: ") + problems.join('\n')));
+    // Table 1 (the unstable-gas question), table 7 (the temperature question), a failed and a
+    // good determination.
+    const struct {
+        const char* state;
+        const char* type;
+        const char* phase;
+        const char* group;
+        const char* ps;
+    } states[] = {
+        {"table 1", "optDrukvat", "optGas", "optGevaarlijk", "10"},
+        {"table 7", "optLeiding", "optGas", "optOverig", "10"},
+        {"failed", "optDrukvat", "optVloeistof", "optOverig", "x"},
     };
-    QCOMPARE(spoken("lblTabelbepaling"), QStringLiteral("6"));
-    QCOMPARE(spoken("lblCat"), QStringLiteral("II"));
-    QCOMPARE(spoken("lblMod"), QStringLiteral("A1, D1, E1"));
-    QCOMPARE(spoken("lblPxV"), QStringLiteral("5000"));
+    for (const auto& state : states) {
+        if (std::string_view(state.state) == "failed") {
+            fx->dialogs.answerOk(); // the validation message
+        }
+        determine(state.type, state.phase, state.group, QString::fromLatin1(state.ps),
+                  QStringLiteral("100"));
+        problems = keturo::test::accessibleNameProblems(screen);
+        QVERIFY2(problems.isEmpty(),
+                 qPrintable(QString::fromLatin1(state.state) + ": " + problems.join('\n')));
+    }
+    QCOMPARE(textOf("lblCat"), QStringLiteral("?")); // the last one did fail
+}
+
+void MainScreenTest::firstFocusAndTabOrderFollowTheKeyboardPath_data() {
+    addLanguageRows();
+}
+
+void MainScreenTest::firstFocusAndTabOrderFollowTheKeyboardPath() {
+    QFETCH(Language, language);
+    open(language);
+    QCOMPARE(QApplication::focusWidget(), w("cmdBepaaltabel"));
+    // Only the step-2 button and step 1 are there to go to before step 2.
+    QCOMPARE(keturo::test::tabPath(w("cmdBepaaltabel"), 3),
+             (QStringList{"cmdBepaaltabel", "cmdAfsluiten", "optDrukvat"}));
+    if (!w<QCheckBox>("chkKVI")->isChecked()) {
+        clickOption(w<QCheckBox>("chkKVI")); // the KVI pressure box takes part
+    }
+    QTest::keyClick(w("cmdBepaaltabel"), Qt::Key_Space);
+    QVERIFY(shown(w("fraInstabielgas")));
+    QCOMPARE(keturo::test::tabPath(w("cmdBepaaltabel"), 7),
+             (QStringList{"cmdBepaaltabel", "txtDruk", "txtVolume", "cmdCat", "txtDrukKVI",
+                          "optNee", "optJa"}));
+    // Tab from the last control comes round to the step-2 button.
+    // Then the rest, the help buttons after the step-1 options.
+    const QStringList round = keturo::test::tabPath(w("cmdBepaaltabel"), 100);
+    QVERIFY2(round.indexOf(QStringLiteral("cmdHelpFase")) >
+                 round.indexOf(QStringLiteral("optVloeistof")),
+             qPrintable(round.join(' ')));
+    // The keyboard itself takes that path.
+    w("cmdBepaaltabel")->setFocus();
+    QTest::keyClick(w("cmdBepaaltabel"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w("txtDruk"));
+}
+
+void MainScreenTest::fixedColoursStayReadableOnADarkPalette() {
+    const QPalette normal = QApplication::palette();
+    const QPalette dark = keturo::test::darkFusionPalette();
+    QApplication::setPalette(dark);
+    open(Language::Dutch);
+    // Dark text on a light face: the face (the most common colour) is light, and the text
+    // leaves pixels dark enough to read on it (a grey border alone is not text).
+    const auto faceAndInk = [](QWidget* widget) {
+        // As it stands on its parent: a transparent label shows what lies behind it.
+        const QImage image = widget->parentWidget()->grab(widget->geometry()).toImage();
+        QMap<QRgb, int> counts;
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                ink += pixel.lightness() < 110 ? 1 : 0;
+                ++counts[pixel.rgb()];
+            }
+        }
+        QRgb face = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            if (it.value() > counts.value(face)) {
+                face = it.key();
+            }
+        }
+        return std::pair{QColor(face).lightness(), ink};
+    };
+    for (const char* name : {"cmdHelpDrukapparatuur", "lblTabelalg1", "Label18"}) {
+        const auto [face, ink] = faceAndInk(w(name));
+        QVERIFY2(face > 200 && ink > 20,
+                 qPrintable(QStringLiteral("%1: face %2, ink %3").arg(name).arg(face).arg(ink)));
+    }
+    // Where nothing is fixed the palette rules: the step-1 frame stays dark.
+    QCOMPARE(w("Frame2")->palette().color(QPalette::Window), dark.color(QPalette::Window));
+    fx->closeAll();
+    QApplication::setPalette(normal);
 }
 
 void MainScreenTest::nothingCrashesOnOddInput_data() {

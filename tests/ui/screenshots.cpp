@@ -1,6 +1,10 @@
 // Renders the start screen and both main screens in each wizard state to PNG files, so their
-// layout can be looked at without clicking through the program. Usage: keturo_screenshots DIR
+// layout can be looked at without clicking through the program; then the Dutch KVI question and
+// Qt's print dialog with Qt's Dutch texts, and the Dutch main screen on a dark Fusion palette.
+// Usage: keturo_screenshots DIR
 
+#include "engine/kvi.h"
+#include "platform/qt_platform.h"
 #include "ui/main/main_screen.h"
 #include "ui/main/navigator.h"
 #include "ui/main/splash_screen.h"
@@ -10,6 +14,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStyleFactory>
 #include <QTest>
 #include <vector>
 
@@ -84,6 +92,37 @@ int main(int argc, char* argv[]) {
         }
         fixture.closeAll();
     }
+    fixture.dialogs.clear();
+
+    // Qt's own texts with its Dutch catalogue, as the Dutch screens use it: the KVI question as
+    // the program's message boxes are built, and the printer dialog of the printer setup.
+    keturo::platform::QtTranslations qtTexts;
+    qtTexts.use(QLocale::Dutch);
+    const std::string_view kvi = keturo::kviQuestion().nl;
+    const auto question = keturo::platform::QtDialogs::buildBox(
+        nullptr, keturo::platform::yesNoQuestion(
+                     QString::fromUtf8(kvi.data(), static_cast<qsizetype>(kvi.size()))));
+    question->show();
+    save(question.get(), folder, QStringLiteral("messagebox-nl-yes-no"));
+    question->hide();
+    QPrinter printer;
+    QPrintDialog printDialog(&printer);
+    printDialog.setWindowTitle(QStringLiteral("Page Setup"));
+    printDialog.show();
+    save(&printDialog, folder, QStringLiteral("printdialog-nl"));
+    printDialog.hide();
+
+    // A dark desktop: the Dutch main screen with a classification on Fusion's dark palette.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(keturo::test::darkFusionPalette());
+    QWidget* dark = fixture.openMain(Language::Dutch);
+    fixture.dialogs.answerCancel(); // the KVI question: No
+    click(dark, "cmdBepaaltabel");
+    type(dark, "txtDruk", QStringLiteral("10"));
+    type(dark, "txtVolume", QStringLiteral("10"));
+    click(dark, "cmdCat");
+    save(dark, folder, QStringLiteral("frmMain-dark-classified-table1"));
+    fixture.closeAll();
     fixture.dialogs.clear();
     return 0;
 }

@@ -59,20 +59,50 @@ private slots:
         QVERIFY(!label("picLogoOstrel")->pixmap().isNull());
     }
 
+    // By mouse, and from the keyboard on the focused button: Space, Return and keypad Enter.
     void choosingALanguageOpensItsMainScreenAndClosesTheStartScreen_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("screen");
-        QTest::newRow("Dutch") << "cmdNed"
-                               << "frmMain";
-        QTest::newRow("English") << "cmdEng"
-                                 << "frmMainEng2";
+        QTest::addColumn<int>("key"); // 0: a mouse click
+        QTest::addColumn<int>("modifiers");
+        const struct {
+            const char* row;
+            const char* button;
+            const char* screen;
+            int key;
+            int modifiers;
+        } rows[] = {
+            {"Dutch, mouse", "cmdNed", "frmMain", 0, Qt::NoModifier},
+            {"English, mouse", "cmdEng", "frmMainEng2", 0, Qt::NoModifier},
+            {"Dutch, Space", "cmdNed", "frmMain", Qt::Key_Space, Qt::NoModifier},
+            {"Dutch, Return", "cmdNed", "frmMain", Qt::Key_Return, Qt::NoModifier},
+            {"English, Return", "cmdEng", "frmMainEng2", Qt::Key_Return, Qt::NoModifier},
+            {"Dutch, keypad Enter", "cmdNed", "frmMain", Qt::Key_Enter, Qt::KeypadModifier},
+            {"English, keypad Enter", "cmdEng", "frmMainEng2", Qt::Key_Enter, Qt::KeypadModifier},
+        };
+        for (const auto& row : rows) {
+            QTest::newRow(row.row) << QString::fromLatin1(row.button)
+                                   << QString::fromLatin1(row.screen) << row.key << row.modifiers;
+        }
     }
 
     void choosingALanguageOpensItsMainScreenAndClosesTheStartScreen() {
         QFETCH(QString, button);
         QFETCH(QString, screen);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
         QPointer<QWidget> splash(keturo::ui::showStartScreen(*fx->context));
-        QTest::mouseClick(splash->findChild<QPushButton*>(button), Qt::LeftButton);
+        auto* choice = splash->findChild<QPushButton*>(button);
+        if (key == 0) {
+            QTest::mouseClick(choice, Qt::LeftButton);
+        } else {
+            splash->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(splash));
+            choice->setFocus();
+            QVERIFY(choice->hasFocus());
+            QTest::keyClick(choice, static_cast<Qt::Key>(key),
+                            static_cast<Qt::KeyboardModifiers>(modifiers));
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTest::qWait(5);
         QVERIFY(splash.isNull());

@@ -9,9 +9,11 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPalette>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <initializer_list>
 #include <memory>
 
 namespace keturo::test {
@@ -63,6 +65,36 @@ public:
 
 // Replaces a box's text as a user would: select all, type.
 void typeInto(QLineEdit* box, const QString& text);
+
+// What assistive technology is told of a widget.
+struct Spoken {
+    QString name;
+    QString value;
+    QString description;
+};
+Spoken spoken(QWidget* widget);
+
+// A value label as assistive technology should hear it: its name, and its value (also its
+// description).
+struct HeardValue {
+    const char* label;
+    const char* name;
+    const char* value;
+};
+// How what is heard of the labels of `screen` differs from `expected`; empty when it does not.
+QStringList heardDifferently(QWidget* screen, std::initializer_list<HeardValue> expected);
+
+// What is wrong with the accessible names of what `screen` shows now: an input (button, option,
+// check box, text box) without a name, and a name that two of its inputs, captioned frames or
+// value labels share. Empty when nothing is.
+QStringList accessibleNameProblems(QWidget* screen);
+
+// The dark palette of the Fusion style, as dark desktops set it.
+QPalette darkFusionPalette();
+
+// The widgets Tab visits from `from` on, in order, `count` of them: shown, enabled, taking the
+// focus by Tab.
+QStringList tabPath(QWidget* from, int count);
 
 } // namespace keturo::test
 

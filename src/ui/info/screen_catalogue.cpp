@@ -125,13 +125,16 @@ CatalogueScreen::CatalogueScreen(const ScreenEntry& entry, QWidget* owner) : QDi
     }
     setWindowFlags(flags);
     setAutoFillBackground(true);
+    // White is fixed, and so is the black text on it: a dark desktop's light text would vanish.
     QPalette white = palette();
     white.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xFF));
+    white.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x00));
     setPalette(white);
     if (!entry.closeCaption.empty()) {
         auto* close = new QPushButton(toQString(entry.closeCaption), this);
         close->setObjectName(QStringLiteral("cmdSluiten"));
-        close->setAccessibleName(close->text());
+        // No fixed accessible name: the caption is the name, also when the screen changes it
+        // (the disclaimer opened from an English screen says "Close window").
         close->setGeometry(client.width() - px(1575) - px(240), client.height() - px(375) - px(240),
                            px(1575), px(375));
         connect(close, &QPushButton::clicked, this, &QDialog::close);

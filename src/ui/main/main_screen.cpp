@@ -144,6 +144,11 @@ void setBold(QWidget* widget, bool bold) {
     widget->setFont(font);
 }
 
+// What assistive technology calls a number box: its caption and its unit ("Volume V in L").
+QString inputName(const QString& caption, const QString& unit) {
+    return caption.trimmed() + QStringLiteral(" in ") + unit.trimmed();
+}
+
 QFrame* makeLine(QWidget* parent, const QString& name, int left, int top, int width) {
     auto* line = new QFrame(parent);
     line->setObjectName(name);
@@ -308,6 +313,8 @@ void MainScreen::buildOverview(QWidget* client) {
         label->setFont(screenFont(kTimes, heading.points, Bold));
         label->setStyleSheet(QStringLiteral("color: #000080;"));
     }
+    // The navy headings and the blue links stand on a light face, whatever the desktop's colours.
+    paintFixedTextBackdrop(fraTabelalg_);
     moveTwips(fraTabelalg_, kLowerLeft, kLowerTop);
 }
 
@@ -354,6 +361,7 @@ void MainScreen::buildTablePanel(QWidget* client) {
         placedLabel(fraTabel_, QStringLiteral("lblTabelbepaling"), QString(), 120, 690, 4335, 555);
     lblTabelbepaling_->setAlignment(Qt::AlignCenter);
     lblTabelbepaling_->setFont(screenFont(kArial, 15, Bold));
+    exposeValue(lblTabelbepaling_, valueName(text({"Tabel", "Table"}), isDutch()));
     fraTabel_->hide();
     cmdBepaaltabel_->raise();
 }
@@ -380,12 +388,21 @@ void MainScreen::buildDesignData(QWidget* client) {
                              1440, 1800, 255);
     txtVolume_ = makeTextBox(frame, QStringLiteral("txtVolume"), qs(designSizeCaptions().size),
                              QStringLiteral("0"), 2160, 1410);
-    txtVolume_->setAccessibleName(txtVolume_->accessibleName().trimmed());
+    // The two pressure rows share their caption on the Dutch screen: the second row's names
+    // carry its line "Samenstel, druksysteem,KVI" as well.
+    const QString kviRow =
+        text(kKviPressure) + QStringLiteral(" (") + text(kKviPressureLine) + QLatin1Char(')');
+    optPSKVI_->setAccessibleName(kviRow);
+    txtDruk_->setAccessibleName(inputName(text(kDesignPressure), text(kBar)));
+    txtDrukKVI_->setAccessibleName(inputName(kviRow, text(kBar)));
+    txtVolume_->setAccessibleName(
+        inputName(qs(designSizeCaptions().size), qs(designSizeCaptions().unit)));
     lblVolume1_ = placedLabel(frame, QStringLiteral("lblVolume1"), qs(designSizeCaptions().unit),
                               3600, 1440, 600, 255);
     lblPSxV_ = placedLabel(frame, QStringLiteral("lblPSxV"), qs(designSizeCaptions().product), 120,
                            1860, 1800, 255);
     lblPxV_ = placedLabel(frame, QStringLiteral("lblPxV"), QString(), 2160, 1830, 2295, 315);
+    exposeValue(lblPxV_, valueName(qs(designSizeCaptions().product), isDutch()));
     lblPxV_->setFrameShape(QFrame::Panel);
     lblPxV_->setFrameShadow(QFrame::Sunken);
     for (QWidget* widget : {static_cast<QWidget*>(optPS_), static_cast<QWidget*>(txtDruk_),
@@ -460,6 +477,7 @@ void MainScreen::buildResultPanel(QWidget* client) {
     lblCat_ = placedLabel(fraCatmod_, QStringLiteral("lblCat"), QString(), 120, 375, 4335, 480);
     lblCat_->setAlignment(Qt::AlignCenter);
     lblCat_->setFont(screenFont(kTimes, 15, Bold));
+    exposeValue(lblCat_, valueName(text(kCategory), isDutch()));
     lblUitzondering_ = placedLabel(fraCatmod_, QStringLiteral("lblUitzondering"), text(kException),
                                    2880, 840, 1575, 255);
     lblUitzondering_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -472,6 +490,7 @@ void MainScreen::buildResultPanel(QWidget* client) {
     lblMod_->setAlignment(Qt::AlignCenter);
     lblMod_->setWordWrap(true);
     lblMod_->setFont(screenFont(kArial, 14, Bold));
+    exposeValue(lblMod_, valueName(QStringLiteral("Modules"), isDutch()));
     fraCatmod_->hide();
 }
 
@@ -548,14 +567,42 @@ void MainScreen::buildMenus() {
 }
 
 void MainScreen::setTabOrder() {
-    QWidget* const order[] = {cmdBepaaltabel_, txtDruk_,  txtVolume_,     cmdCat_,     txtDrukKVI_,
-                              optNee_,         optJa_,    optPS_,         optPSKVI_,   optTdNee_,
-                              optTdJa_,        cmdPrint_, cmdAfsluiten_,  optDrukvat_, optLeiding_,
-                              optStoom_,       chkKVI_,   optGevaarlijk_, optOverig_,  optGas_,
-                              optVloeistof_};
+    // The data-entry controls in the order of the keyboard path, then the rest; the step-2 button
+    // is the first to take the focus.
+    const auto help = [this](const char* name) {
+        return findChild<QPushButton*>(QString::fromLatin1(name));
+    };
+    QWidget* const order[] = {cmdBepaaltabel_,
+                              txtDruk_,
+                              txtVolume_,
+                              cmdCat_,
+                              txtDrukKVI_,
+                              optNee_,
+                              optJa_,
+                              optPS_,
+                              optPSKVI_,
+                              optTdNee_,
+                              optTdJa_,
+                              cmdPrint_,
+                              cmdAfsluiten_,
+                              optDrukvat_,
+                              optLeiding_,
+                              optStoom_,
+                              chkKVI_,
+                              optGevaarlijk_,
+                              optOverig_,
+                              optGas_,
+                              optVloeistof_,
+                              help("cmdHelpDrukapparatuur"),
+                              help("cmdHelpStofgroep"),
+                              help("cmdHelpFase"),
+                              help("cmdHelpOntwerp"),
+                              help("Command1"),
+                              help("cmdHelpTS")};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
     }
+    cmdBepaaltabel_->setFocus();
 }
 
 void MainScreen::connectEvents() {
@@ -798,7 +845,8 @@ void MainScreen::determineTable() {
     lblVolume_->setText(qs(captions.size));
     lblVolume1_->setText(qs(captions.unit));
     lblPSxV_->setText(qs(captions.product));
-    txtVolume_->setAccessibleName(lblVolume_->text());
+    txtVolume_->setAccessibleName(inputName(lblVolume_->text(), lblVolume1_->text()));
+    lblPxV_->setAccessibleName(valueName(lblPSxV_->text(), isDutch()));
     if (number >= 1) {
         chartFrames_.at(static_cast<std::size_t>(number - 1))->show();
     }

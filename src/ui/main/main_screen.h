@@ -49,6 +49,7 @@ protected:
 
 private:
     [[nodiscard]] QString text(const BiText& pair) const;
+    [[nodiscard]] bool isDutch() const { return language_ == Language::Dutch; }
 
     // Building, in the order the screen is put together.
     void buildHeader(QWidget* client);

@@ -129,7 +129,8 @@ SplashScreen::SplashScreen(AppContext& context) : context_(context) {
         placeTwips(button, choice.left, 3780, 1335, 735);
         button->setIcon(QIcon(QString::fromLatin1(choice.icon)));
         button->setIconSize(button->size() - QSize(12, 10));
-        button->setAutoDefault(false);
+        // The focused choice answers Return and keypad Enter as it answers Space.
+        button->setAutoDefault(true);
         const Language language = choice.language;
         connect(button, &QPushButton::clicked, this, [this, language] {
             if (context_.loadMainScreen) {
