@@ -63,7 +63,7 @@ if grep -qF '"table": "", "class_text": "", "category_shown": "I", "verdict": "p
 if grep -q 'Not Compulsary' "$work/out" && grep -q 'rule 13 of table 6' "$work/out"; then pass; else fail "text format"; cat "$work/out"; fi
 
 expect batch_mixed 1 "$data/mixed.expected.csv" -- "$cli" batch "$data/mixed.csv"
-expect batch_dutch 0 "$data/dutch.expected.csv" -- "$cli" batch --decimal , --lang nl "$data/dutch.csv"
+expect batch_dutch 1 "$data/dutch.expected.csv" -- "$cli" batch --decimal , --lang nl "$data/dutch.csv"
 "$cli" batch --format json <"$data/mixed.csv" >"$work/out"
 if [[ $(wc -l <"$work/out") -eq 12 ]] && sed -n 5p "$work/out" | grep -qF '"tag": "S1", "table": 1, "category": "IV"' && sed -n 7p "$work/out" | grep -qF '"error": {"code": "invalid_row", "message": "unknown equipment type '"'"'tank'"'"'"}'; then pass; else fail "batch json from stdin"; cat "$work/out"; fi
 
