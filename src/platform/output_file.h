@@ -14,6 +14,8 @@
 
 namespace keturo::platform {
 
+class CheckedDevice;
+
 class OutputFile {
 public:
     explicit OutputFile(QString path, std::FILE* standardOutput = stdout);
@@ -44,6 +46,7 @@ private:
     std::FILE* standardOutput_;
     std::unique_ptr<QSaveFile> file_;
     std::unique_ptr<QBuffer> buffer_;
+    std::unique_ptr<CheckedDevice> checked_; // what writers write into
     QString error_;
 };
 
