@@ -8,6 +8,7 @@
 #include "engine/number_text.h"
 #include "platform/output_file.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <array>
 #include <cmath>
@@ -202,10 +203,15 @@ int runChartCommand(std::span<const std::string_view> args, const cli::Streams& 
     if (options.has("json")) {
         return command.print(chartJson(*chart, marker));
     }
-    const QImage image = renderChart(*chart, scale, marker);
+    // Encoded in memory first: a failed write is then this program's to report, not the PNG
+    // library's own line on stderr.
+    QBuffer encoded;
+    encoded.open(QIODevice::WriteOnly);
+    renderChart(*chart, scale, marker).save(&encoded, "PNG");
     platform::OutputFile file(QString::fromUtf8(png.data(), static_cast<qsizetype>(png.size())),
                               streams.out);
-    if (!file.open() || !image.save(file.device(), "PNG") || !file.commit()) {
+    if (!file.open() || file.device()->write(encoded.data()) != encoded.data().size() ||
+        !file.commit()) {
         std::string message(
             cli::say(language, "kan PNG-bestand niet schrijven: ", "cannot write PNG file "));
         message.append(

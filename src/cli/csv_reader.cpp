@@ -119,17 +119,21 @@ CsvReader::Status CsvReader::next(std::vector<std::string>& fields, std::size_t&
             overlong = overlong || bytes > maxRecordBytes_;
         };
         // Takes `length` bytes from the buffer into the field, or past them when over the limit.
+        // Past the limit nothing is kept, but the field still counts as started: a quote in its
+        // middle is a character, not the start of a quoted field.
         const auto take = [&](std::size_t length) {
             tally(length);
+            std::string& text = field();
             if (!overlong) {
-                field().append(buffer_.data() + pos_, length);
+                text.append(buffer_.data() + pos_, length);
             }
             pos_ += length;
         };
         const auto keep = [&](char c) {
             tally(1);
+            std::string& text = field();
             if (!overlong) {
-                field().push_back(c);
+                text.push_back(c);
             }
         };
         for (;;) {
