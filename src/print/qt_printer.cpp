@@ -153,6 +153,9 @@ void QtPrinter::endJob() {
     QWidget* owner = QApplication::activeWindow();
     if (pdf_) {
         const std::unique_ptr<PdfFile> pdf = std::move(pdf_);
+        if (pdf->pageCount() == 0) {
+            return; // nothing was printed, and the print says so itself
+        }
         if (pdf->finish()) {
             dialogs_.show(owner, platform::informationMessage(
                                      textIn(texts::kSavedAsPdf, language_)
