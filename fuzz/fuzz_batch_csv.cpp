@@ -1,7 +1,15 @@
 // Fuzzes the batch command's reading of an equipment list: the bytes after the first go through
 // runBatch as the CSV file. The first byte picks the options: bit 0 JSON output, bit 1 Dutch,
-// bit 2 decimal comma (seed files start with '0' to '7').
+// bit 2 decimal comma, bit 3 a record limit of 64 bytes instead of 1 MiB, so that overlong
+// records are reached (seed files start with '0' to '7').
+//
+// Besides not crashing, the records must be the grammar's: the record count, where each record
+// starts, how many fields it has and whether it is too long or its quote never closes are
+// compared with a second, deliberately simple reading of the same bytes. Every record after the
+// header gives exactly one output row; the CSV output has eleven fields in every record and no
+// NUL, the JSON output one line per row and only well-formed UTF-8.
 #include "cli/batch.h"
+#include "cli/csv_reader.h"
 #include "cli/output.h"
 
 #include <algorithm>
@@ -11,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -18,6 +27,101 @@ void check(bool condition) {
     if (!condition) {
         std::abort();
     }
+}
+
+struct SimpleRecord {
+    std::size_t line = 0;
+    std::size_t fields = 1;
+    std::size_t bytes = 0; // the line break that ends it not counted
+    bool unclosed = false;
+};
+
+// The records of `text` by the CSV grammar, one byte at a time, nothing kept but the shape.
+std::vector<SimpleRecord> simpleRecords(std::string_view text, char delimiter) {
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
+    std::vector<SimpleRecord> records;
+    std::size_t i = 0;
+    std::size_t line = 1;
+    const auto at = [&text](std::size_t k) { return k < text.size() ? text[k] : '\0'; };
+    while (i < text.size()) {
+        if (text[i] == '\n' || text[i] == '\r') { // a blank line
+            i += text[i] == '\r' && at(i + 1) == '\n' ? 2 : 1;
+            ++line;
+            continue;
+        }
+        SimpleRecord record;
+        record.line = line;
+        bool quoted = false;
+        bool fieldStart = true;
+        for (;;) {
+            if (i == text.size()) {
+                record.unclosed = quoted;
+                break;
+            }
+            const char c = text[i];
+            if (quoted) {
+                if (c == '"') {
+                    const bool doubled = at(i + 1) == '"' && i + 1 < text.size();
+                    quoted = doubled;
+                    record.bytes += doubled ? 2 : 1;
+                    i += doubled ? 2 : 1;
+                    continue;
+                }
+                if (c == '\n' || (c == '\r' && !(i + 1 < text.size() && text[i + 1] == '\n'))) {
+                    ++line;
+                }
+                ++record.bytes;
+                ++i;
+                continue;
+            }
+            if (c == '\n' || c == '\r') {
+                i += c == '\r' && i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
+                ++line;
+                break;
+            }
+            if (c == delimiter) {
+                ++record.fields;
+                fieldStart = true;
+            } else {
+                quoted = c == '"' && fieldStart;
+                fieldStart = false;
+            }
+            ++record.bytes;
+            ++i;
+        }
+        records.push_back(record);
+    }
+    return records;
+}
+
+// The reader's records of the same bytes, compared with the simple reading.
+void compareRecords(std::string_view text, std::size_t limit, char& delimiter,
+                    std::vector<SimpleRecord>& expected) {
+    std::FILE* input = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
+    check(input != nullptr);
+    keturo::cli::CsvReader reader(input, limit);
+    delimiter = reader.detectDelimiter();
+    expected = simpleRecords(text, delimiter);
+    std::vector<std::string> fields;
+    std::size_t count = 0;
+    for (const SimpleRecord& record : expected) {
+        const auto status = reader.next(fields, count);
+        check(status != keturo::cli::CsvReader::Status::End);
+        check(reader.line() == record.line);
+        using Problem = keturo::cli::CsvReader::Problem;
+        const Problem problem = record.unclosed        ? Problem::QuoteNotClosed
+                                : record.bytes > limit ? Problem::TooLong
+                                                       : Problem::None;
+        check(reader.problem() == problem);
+        check((status == keturo::cli::CsvReader::Status::Record) == (problem == Problem::None));
+        if (problem == Problem::None) {
+            check(count == record.fields);
+        }
+    }
+    check(reader.next(fields, count) == keturo::cli::CsvReader::Status::End);
+    std::fclose(input);
 }
 
 } // namespace
@@ -31,9 +135,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.language = (data[0] & 2U) != 0 ? keturo::Language::Dutch : keturo::Language::English;
     options.format =
         (data[0] & 4U) != 0 ? keturo::NumberFormat::comma() : keturo::NumberFormat::dot();
+    const std::size_t limit = (data[0] & 8U) != 0 ? 64 : keturo::cli::CsvReader::kMaxRecordBytes;
+    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    // fmemopen reads from the caller's buffer; a const_cast is all it needs ("r" never writes).
-    std::FILE* input = fmemopen(const_cast<std::uint8_t*>(data + 1), size - 1, "r");
+    char delimiter = ',';
+    std::vector<SimpleRecord> records;
+    compareRecords(text, limit, delimiter, records);
+
+    std::FILE* input = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
     check(input != nullptr);
     char* written = nullptr;
     std::size_t writtenSize = 0;
@@ -43,24 +152,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     keturo::cli::BatchSummary summary;
     {
         keturo::cli::OutputBuffer output(sink);
-        summary = keturo::cli::runBatch(input, output, options);
+        summary = keturo::cli::runBatch(input, output, options, {}, limit);
         check(output.flush());
     }
     std::fclose(input);
     std::fclose(sink);
 
     check(summary.failedRows <= summary.rows);
-    if (summary.fatal.empty() || summary.rows > 0) {
-        // Exactly one output line per input row: JSON escapes every line break inside a value.
-        const std::string_view text(written, writtenSize);
+    const std::string_view out(written, writtenSize);
+    if (summary.fatal.empty()) {
+        // Rows in = rows out: every record after the header.
+        check(!records.empty() && summary.rows == records.size() - 1);
         if (options.json) {
-            check(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) ==
+            check(static_cast<std::size_t>(std::count(out.begin(), out.end(), '\n')) ==
                   summary.rows);
+            for (std::size_t i = 0; i < out.size();) {
+                const std::size_t length = keturo::cli::utf8SequenceLength(out.substr(i));
+                check(length != 0);
+                i += length;
+            }
         } else {
-            check(text.starts_with("tag,table,category,"));
+            check(out.starts_with("tag,table,category,"));
+            check(out.find('\0') == std::string_view::npos);
+            const auto rows = simpleRecords(out, ',');
+            check(rows.size() == summary.rows + 1);
+            for (const SimpleRecord& row : rows) {
+                check(row.fields == 11 && !row.unclosed);
+            }
         }
     } else {
-        check(writtenSize == 0);
+        check(summary.rows == 0 && writtenSize == 0);
     }
     std::free(written);
     return 0;

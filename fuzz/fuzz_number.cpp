@@ -1,5 +1,8 @@
 // Fuzzes the number reader with the separators of the locales users have: the first byte picks
-// the format (seed files start with '0' to '4'), the rest is the text typed in.
+// the format (seed files start with '0' to '4'), the rest is the text typed in. For the
+// command line's two formats, a text holding the group separator that checkGrouping lets pass
+// must not read as another number with that separator taken for the decimal one: no number is
+// read a thousand times off.
 #include "engine/number_text.h"
 
 #include <array>
@@ -36,6 +39,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     const auto value = keturo::parseLocaleNumber(text, format);
+    const bool commandLineFormat = format.decimal != format.group && format.group.size() == 1 &&
+                                   (format.group == "," || format.group == ".");
+    if (commandLineFormat && value && text.find(format.group) != std::string_view::npos &&
+        keturo::checkGrouping(text, format) == keturo::Grouping::Plain) {
+        const keturo::NumberFormat swapped{format.group, format.decimal};
+        const auto other = keturo::parseLocaleNumber(text, swapped);
+        check(!other || *other == *value);
+    }
     const std::string fixed = keturo::formatFixed(text, format);
     if (!value) {
         check(fixed == text); // a text that is not numeric comes back as is

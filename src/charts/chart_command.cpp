@@ -3,8 +3,12 @@
 #include "charts/chart_definition.h"
 #include "charts/chart_json.h"
 #include "cli/args.h"
+#include "cli/item.h"
+#include "cli/messages.h"
 #include "engine/number_text.h"
+#include "platform/output_file.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <array>
 #include <cmath>
@@ -50,14 +54,18 @@ std::unique_ptr<QGuiApplication> ensureGuiApplication() {
 const ChartDefinition* selectChart(const cli::ParsedOptions& options, Language language,
                                    std::string& problem) {
     if (options.has("table") == options.has("kvi-table")) {
-        problem = "give either --table 1..9 or --kvi-table 1a..9b";
+        problem = cli::say(language, "geef --table 1..9 of --kvi-table 1a..9b",
+                           "give either --table 1..9 or --kvi-table 1a..9b");
         return nullptr;
     }
     if (options.has("kvi-table")) {
         const ChartDefinition* chart = kviChart(options.get("kvi-table"), language);
         if (chart == nullptr) {
-            problem = "unknown KVI table '" + std::string(options.get("kvi-table")) +
-                      "' (1a to 4b, 5, 6a to 9b)";
+            problem =
+                std::string(cli::say(language, "onbekende KVI-tabel '", "unknown KVI table '")) +
+                std::string(options.get("kvi-table")) +
+                std::string(
+                    cli::say(language, "' (1a tot 4b, 5, 6a tot 9b)", "' (1a to 4b, 5, 6a to 9b)"));
         }
         return chart;
     }
@@ -67,99 +75,152 @@ const ChartDefinition* selectChart(const cli::ParsedOptions& options, Language l
         chart = annexChart(table[0] - '0', language);
     }
     if (chart == nullptr) {
-        problem = "unknown table '" + std::string(table) + "' (1 to 9)";
+        problem = std::string(cli::say(language, "onbekende tabel '", "unknown table '")) +
+                  std::string(table) + std::string(cli::say(language, "' (1 tot 9)", "' (1 to 9)"));
     }
     return chart;
 }
 
+// A number of an option: read with '.', never when it reads two ways ("1,500") or not at all.
 std::optional<double> readNumber(const cli::ParsedOptions& options, std::string_view name,
-                                 std::string& problem) {
-    const auto value = parseLocaleNumber(options.get(name), NumberFormat::dot());
+                                 Language language, std::string& problem) {
+    const std::string_view text = options.get(name);
+    const Grouping grouping = checkGrouping(text, NumberFormat::dot());
+    if (grouping == Grouping::Ambiguous) {
+        problem = cli::ambiguousNumberMessage(text, NumberFormat::dot(), language, false);
+        return std::nullopt;
+    }
+    const auto value =
+        grouping == Grouping::Plain ? parseLocaleNumber(text, NumberFormat::dot()) : std::nullopt;
     if (!value) {
-        problem = "--" + std::string(name) + " must be a finite number, not '" +
-                  std::string(options.get(name)) + "'";
+        problem = "--" + std::string(name) +
+                  std::string(cli::say(language, " moet een eindig getal zijn, niet '",
+                                       " must be a finite number, not '")) +
+                  std::string(text) + "'";
     }
     return value;
 }
 
 } // namespace
 
+std::string_view chartHelp() {
+    return R"(Usage: keturo-cli chart (--table 1..9 | --kvi-table 1a..9b|5) [--lang nl|en]
+                        [--ps NUMBER --size NUMBER] (--png FILE|- [--scale N] | --json)
+
+Draws one of the nine Annex II charts (--table) or the seventeen KVI charts (--kvi-table) as
+the program shows it, with the operating point when --ps and --size are given.
+
+  --table      the Annex II table 1 to 9
+  --kvi-table  the KVI table 1a to 4b, 5, 6a to 9b
+  --lang       language of the chart's texts and of the messages: nl or en (default en)
+  --ps         pressure PS in bar of the operating point (with . as decimal separator)
+  --size       volume V in litres or nominal size DN in mm of the operating point
+  --png        a PNG image; - writes it to standard output (a file named - is ./-). The file
+               is written beside its target and replaced only when it is complete; a target
+               that is not a regular file is refused
+  --scale      size of the PNG, 0.25 to 10 (1 is 96 dpi: 457 x 265 pixels)
+  --json       segments and texts in twips relative to the 6855 x 3975 chart frame, on
+               standard output
+
+Exit status: 0 drawn, 2 usage error or failed write.
+)";
+}
+
 int runChartCommand(std::span<const std::string_view> args, const cli::Streams& streams) {
-    const cli::ParsedOptions options = cli::parseOptions(args, kChartOptions);
+    const cli::Command command(streams, args, "chart");
+    const cli::ParsedOptions options = cli::parseOptions(args, kChartOptions, command.language());
+    if (options.help) {
+        return command.print(chartHelp());
+    }
     if (!options.error.empty()) {
-        return cli::usageError(streams, options.error);
+        return command.usage(options.error);
     }
     if (!options.positionals.empty()) {
-        return cli::usageError(streams,
-                               "unexpected argument '" + options.positionals.front() + "'");
+        return command.unexpectedArgument(options.positionals.front());
     }
     Language language = Language::English;
-    if (options.get("lang") == "nl") {
-        language = Language::Dutch;
-    } else if (options.has("lang") && options.get("lang") != "en") {
-        return cli::usageError(streams, "--lang must be nl or en");
+    if (!cli::parseLanguage(options.get("lang"), language)) {
+        return command.usage("--lang moet nl of en zijn", "--lang must be nl or en");
     }
     if (options.has("png") == options.has("json")) {
-        return cli::usageError(streams, "give either --png FILE or --json");
+        return command.usage("geef --png BESTAND of --json", "give either --png FILE or --json");
     }
     if (options.has("scale") && !options.has("png")) {
-        return cli::usageError(streams, "--scale goes with --png");
+        return command.usage("--scale hoort bij --png", "--scale goes with --png");
     }
-    if (options.has("png") && options.get("png").empty()) {
-        return cli::usageError(streams, "--png needs a file name");
+    const std::string_view png = options.get("png");
+    if (options.has("png")) {
+        if (png.empty()) {
+            return command.usage("--png heeft een bestandsnaam nodig", "--png needs a file name");
+        }
+        if (const std::string refused = cli::refusedTarget(png, language); !refused.empty()) {
+            return command.usage(refused);
+        }
     }
     if (options.has("ps") != options.has("size")) {
-        return cli::usageError(streams, "give --ps and --size together");
+        return command.usage("geef --ps en --size samen", "give --ps and --size together");
     }
     std::string problem;
     std::optional<MarkerPosition> marker;
     if (options.has("ps")) {
-        const auto ps = readNumber(options, "ps", problem);
+        const auto ps = readNumber(options, "ps", language, problem);
         if (!ps) {
-            return cli::usageError(streams, problem);
+            return command.usage(problem);
         }
-        const auto size = readNumber(options, "size", problem);
+        const auto size = readNumber(options, "size", language, problem);
         if (!size) {
-            return cli::usageError(streams, problem);
+            return command.usage(problem);
         }
         if (!(*size > 0)) {
-            return cli::usageError(streams, "--size must be greater than 0");
+            return command.usage("--size moet groter zijn dan 0", "--size must be greater than 0");
         }
         marker = markerPosition(*ps, *size);
     }
     double scale = 1;
     if (options.has("scale")) {
-        const auto value = parseLocaleNumber(options.get("scale"), NumberFormat::dot());
-        if (!value || *value < kMinScale || *value > kMaxScale) {
-            return cli::usageError(streams, "--scale must be a number from 0.25 to 10");
+        const auto value = readNumber(options, "scale", language, problem);
+        if (!value) {
+            return command.usage(problem);
+        }
+        if (*value < kMinScale || *value > kMaxScale) {
+            return command.usage("--scale moet een getal van 0.25 tot 10 zijn",
+                                 "--scale must be a number from 0.25 to 10");
         }
         scale = *value;
     }
 
     const auto application = ensureGuiApplication();
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
-        return cli::usageError(streams, "charts need a graphical application object");
+        return command.usage("grafieken hebben een grafisch applicatie-object nodig",
+                             "charts need a graphical application object");
     }
     registerFontSubstitutions();
     const ChartDefinition* chart = selectChart(options, language, problem);
     if (chart == nullptr) {
-        return cli::usageError(streams, problem);
+        return command.usage(problem);
     }
 
     if (options.has("json")) {
-        const std::string json = chartJson(*chart, marker);
-        if (std::fputs(json.c_str(), streams.out) < 0 || std::fflush(streams.out) != 0) {
-            std::fputs("keturo-cli: cannot write the output\n", streams.err);
-            return cli::kExitUsage;
-        }
-        return cli::kExitOk;
+        return command.print(chartJson(*chart, marker));
     }
-    const QImage image = renderChart(*chart, scale, marker);
-    const QString path = QString::fromUtf8(options.get("png").data(),
-                                           static_cast<qsizetype>(options.get("png").size()));
-    if (!image.save(path, "PNG")) {
-        return cli::usageError(streams,
-                               "cannot write PNG file '" + std::string(options.get("png")) + "'");
+    // Encoded in memory first: a failed write is then this program's to report, not the PNG
+    // library's own line on stderr.
+    QBuffer encoded;
+    encoded.open(QIODevice::WriteOnly);
+    renderChart(*chart, scale, marker).save(&encoded, "PNG");
+    platform::OutputFile file(QString::fromUtf8(png.data(), static_cast<qsizetype>(png.size())),
+                              streams.out);
+    if (!file.open() || file.device()->write(encoded.data()) != encoded.data().size() ||
+        !file.commit()) {
+        std::string message(
+            cli::say(language, "kan PNG-bestand niet schrijven: ", "cannot write PNG file "));
+        message.append(
+            png == "-" ? std::string(cli::say(language, "de standaarduitvoer", "standard output"))
+                       : "'" + std::string(png) + "'");
+        if (!file.errorString().isEmpty()) {
+            message.append(": ").append(file.errorString().toStdString());
+        }
+        return command.failure(message);
     }
     return cli::kExitOk;
 }

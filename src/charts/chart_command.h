@@ -2,7 +2,7 @@
 // keturo-cli chart: one chart as JSON (twips) or as a PNG image, for review and scripting.
 //
 //   keturo-cli chart (--table 1..9 | --kvi-table 1a..9b|5) [--lang nl|en]
-//                    [--ps NUMBER --size NUMBER] (--png FILE [--scale N] | --json)
+//                    [--ps NUMBER --size NUMBER] (--png FILE|- [--scale N] | --json)
 
 #include "cli/cli.h"
 
@@ -12,5 +12,6 @@
 namespace keturo::charts {
 
 int runChartCommand(std::span<const std::string_view> args, const keturo::cli::Streams& streams);
+std::string_view chartHelp();
 
 } // namespace keturo::charts

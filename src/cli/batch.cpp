@@ -1,6 +1,7 @@
 #include "batch.h"
 
 #include "csv_reader.h"
+#include "messages.h"
 
 #include <algorithm>
 #include <array>
@@ -49,9 +50,9 @@ bool isBlankText(std::string_view text) {
     return std::all_of(text.begin(), text.end(), isAsciiSpace);
 }
 
-std::string say(Language language, std::string_view nl, std::string_view en,
-                std::string_view detail = {}) {
-    std::string text(language == Language::Dutch ? nl : en);
+std::string sayWith(Language language, std::string_view nl, std::string_view en,
+                    std::string_view detail = {}) {
+    std::string text(say(language, nl, en));
     if (!detail.empty()) {
         text.append(" '").append(detail).append("'");
     }
@@ -85,23 +86,23 @@ std::optional<std::string> readItem(const RowReader& row, Language language, Ite
     const auto type = parseEquipmentType(row.cell(Type));
     if (!type) {
         return isBlankText(row.cell(Type))
-                   ? say(language, "geen waarde voor type", "missing value for type")
-                   : say(language, "onbekend type drukapparatuur", "unknown equipment type",
-                         row.cell(Type));
+                   ? sayWith(language, "geen waarde voor type", "missing value for type")
+                   : sayWith(language, "onbekend type drukapparatuur", "unknown equipment type",
+                             row.cell(Type));
     }
     spec.type = *type;
     const bool fired = *type == EquipmentType::Fired; // table 5 whatever state and group say
     if (!(fired && isBlankText(row.cell(State)))) {
         const auto state = parseFluidState(row.cell(State));
         if (!state) {
-            return say(language, "onbekende fase", "unknown fluid state", row.cell(State));
+            return sayWith(language, "onbekende fase", "unknown fluid state", row.cell(State));
         }
         spec.state = *state;
     }
     if (!(fired && isBlankText(row.cell(Group)))) {
         const auto group = parseFluidGroup(row.cell(Group));
         if (!group) {
-            return say(language, "onbekende stofgroep", "unknown fluid group", row.cell(Group));
+            return sayWith(language, "onbekende stofgroep", "unknown fluid group", row.cell(Group));
         }
         spec.group = *group;
     }
@@ -114,8 +115,8 @@ std::optional<std::string> readItem(const RowReader& row, Language language, Ite
         }
         const auto value = parseYesNo(row.cell(column));
         if (!value) {
-            return say(language, "geen ja/nee-waarde in kolom ", "not a yes/no value in column ",
-                       kColumnNames[column]);
+            return sayWith(language, "geen ja/nee-waarde in kolom", "not a yes/no value in column",
+                           kColumnNames[column]);
         }
         target = *value;
         return std::nullopt;
@@ -132,8 +133,8 @@ std::optional<std::string> readItem(const RowReader& row, Language language, Ite
     if (!isBlankText(row.cell(KviClassColumn))) {
         const auto kviClass = parseKviClass(row.cell(KviClassColumn));
         if (!kviClass) {
-            return say(language, "KVI-klasse moet a of b zijn", "KVI class must be a or b",
-                       row.cell(KviClassColumn));
+            return sayWith(language, "KVI-klasse moet a of b zijn", "KVI class must be a or b",
+                           row.cell(KviClassColumn));
         }
         spec.kviClass = kviClass;
         spec.kviWanted = true;
@@ -141,8 +142,8 @@ std::optional<std::string> readItem(const RowReader& row, Language language, Ite
     if (!isBlankText(row.cell(KviPurpose))) {
         const auto purpose = parsePurpose(row.cell(KviPurpose));
         if (!purpose) {
-            return say(language, "opslagdoel moet 1 tot 4 zijn", "storage purpose must be 1 to 4",
-                       row.cell(KviPurpose));
+            return sayWith(language, "opslagdoel moet 1 tot 4 zijn",
+                           "storage purpose must be 1 to 4", row.cell(KviPurpose));
         }
         spec.kviPurpose = purpose;
     }
@@ -160,36 +161,89 @@ void emit(OutputBuffer& output, const ItemOutcome& item, const BatchOptions& opt
     });
 }
 
+// "line 7: " in the language of the run.
+std::string linePrefix(Language language, std::size_t line) {
+    return std::string(say(language, "regel ", "line ")) + std::to_string(line) + ": ";
+}
+
+std::string recordProblem(const CsvReader& reader, Language language) {
+    std::string text = linePrefix(language, reader.line());
+    if (reader.problem() == CsvReader::Problem::QuoteNotClosed) {
+        text.append(say(language,
+                        "veld tussen aanhalingstekens niet gesloten voor het einde van het bestand",
+                        "quoted field not closed before the end of the file"));
+        return text;
+    }
+    text.append(say(language, "rij langer dan ", "row longer than "));
+    const std::size_t limit = reader.maxRecordBytes();
+    text.append(limit % (1 << 20) == 0 ? std::to_string(limit >> 20) + " MiB"
+                                       : std::to_string(limit) + " bytes");
+    return text;
+}
+
+// "line 2: 7 fields, the header has 6": a row is never shifted into other columns.
+std::string fieldCountProblem(const CsvReader& reader, Language language, std::size_t count,
+                              std::size_t headerCount) {
+    std::string text = linePrefix(language, reader.line());
+    text.append(std::to_string(count)).append(" ");
+    if (language == Language::Dutch) {
+        text.append(count == 1 ? "veld" : "velden").append(", de kopregel heeft er ");
+    } else {
+        text.append(count == 1 ? "field" : "fields").append(", the header has ");
+    }
+    text.append(std::to_string(headerCount));
+    if (reader.delimiter() == ',') {
+        text.append(say(language,
+                        " (zet een decimale komma tussen aanhalingstekens, of gebruik ; als "
+                        "scheidingsteken)",
+                        " (quote a decimal comma, or use ; as the delimiter)"));
+    }
+    return text;
+}
+
 } // namespace
 
 BatchSummary runBatch(std::FILE* input, OutputBuffer& output, const BatchOptions& options,
-                      const ItemSink& sink) {
+                      const ItemSink& sink, std::size_t maxRecordBytes) {
+    const Language language = options.language;
     BatchSummary summary;
-    CsvReader reader(input);
+    CsvReader reader(input, maxRecordBytes);
     reader.detectDelimiter();
     std::vector<std::string> fields;
     std::size_t count = 0;
-    std::string problem;
 
-    const auto status = reader.next(fields, count, problem);
-    if (status != CsvReader::Status::Record) {
-        summary.fatal =
-            reader.readFailed() ? "the input could not be read" : "the input has no header row";
+    const auto status = reader.next(fields, count);
+    if (status == CsvReader::Status::Malformed) {
+        summary.fatal = recordProblem(reader, language);
         return summary;
     }
+    if (status != CsvReader::Status::Record) {
+        summary.fatal =
+            reader.readFailed()
+                ? say(language, "de invoer kon niet worden gelezen", "the input could not be read")
+                : say(language, "de invoer heeft geen kopregel", "the input has no header row");
+        return summary;
+    }
+    const std::size_t headerCount = count;
     std::array<std::optional<std::size_t>, ColumnCount> columns{};
     for (std::size_t i = 0; i < count; ++i) {
         const std::string name = headerName(fields[i]);
         for (std::size_t c = 0; c < ColumnCount; ++c) {
-            if (name == kColumnNames[c] && !columns[c]) {
-                columns[c] = i;
+            if (name != kColumnNames[c]) {
+                continue;
             }
+            if (columns[c]) {
+                summary.fatal = sayWith(language, "de kopregel noemt tweemaal de kolom",
+                                        "the header row names a column twice:", kColumnNames[c]);
+                return summary;
+            }
+            columns[c] = i;
         }
     }
     for (const Column required : kRequired) {
         if (!columns[required]) {
-            summary.fatal =
-                "the header row has no column '" + std::string(kColumnNames[required]) + "'";
+            summary.fatal = sayWith(language, "de kopregel heeft geen kolom",
+                                    "the header row has no column", kColumnNames[required]);
             return summary;
         }
     }
@@ -198,34 +252,39 @@ BatchSummary runBatch(std::FILE* input, OutputBuffer& output, const BatchOptions
         output.append(csvHeader());
         output.append('\n');
     }
+    const auto emitError = [&](std::string tag, std::string message) {
+        ItemOutcome bad;
+        bad.tag = std::move(tag);
+        bad.error = ItemError{"invalid_row", std::move(message)};
+        ++summary.failedRows;
+        emit(output, bad, options);
+    };
     ItemSpec spec;
-    for (;;) {
-        const auto next = reader.next(fields, count, problem);
+    // A failed write of the output ends the reading: nothing more can be told.
+    while (!output.failed()) {
+        const auto next = reader.next(fields, count);
         if (next == CsvReader::Status::End) {
             break;
         }
         ++summary.rows;
         if (next == CsvReader::Status::Malformed) {
-            ItemOutcome bad;
-            if (columns[Tag] && *columns[Tag] < count) {
-                bad.tag = fields[*columns[Tag]];
-            }
-            bad.error =
-                ItemError{"invalid_row", "line " + std::to_string(reader.line()) + ": " + problem};
-            ++summary.failedRows;
-            emit(output, bad, options);
+            // The tag when it was read whole before the problem.
+            emitError(columns[Tag] && *columns[Tag] < count ? fields[*columns[Tag]] : std::string(),
+                      recordProblem(reader, language));
+            continue;
+        }
+        if (count != headerCount) {
+            // Only the first column is surely where the header puts it.
+            emitError(columns[Tag] == 0U ? fields[0] : std::string(),
+                      fieldCountProblem(reader, language, count, headerCount));
             continue;
         }
         const RowReader row(columns, fields, count);
-        if (auto reason = readItem(row, options.language, spec)) {
-            ItemOutcome bad;
-            bad.tag = spec.tag;
-            bad.error = ItemError{"invalid_row", *reason};
-            ++summary.failedRows;
-            emit(output, bad, options);
+        if (auto reason = readItem(row, language, spec)) {
+            emitError(spec.tag, std::move(*reason));
             continue;
         }
-        const ItemOutcome item = evaluate(spec, options.format, options.language);
+        const ItemOutcome item = evaluate(spec, options.format, language);
         if (!item.ok()) {
             ++summary.failedRows;
         }
@@ -235,7 +294,10 @@ BatchSummary runBatch(std::FILE* input, OutputBuffer& output, const BatchOptions
         }
     }
     if (reader.readFailed()) {
-        summary.fatal = "reading the input failed after " + std::to_string(summary.rows) + " rows";
+        summary.fatal = std::string(say(language, "het lezen van de invoer is mislukt na ",
+                                        "reading the input failed after ")) +
+                        std::to_string(summary.rows) +
+                        std::string(say(language, " rijen", " rows"));
     }
     return summary;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Classifies an equipment list: CSV in, one CSV row or JSON line out per input row, in order.
 
+#include "csv_reader.h"
 #include "engine/number_text.h"
 #include "engine/texts.h"
 #include "item.h"
@@ -27,7 +28,11 @@ struct BatchSummary {
 // Called for every row that classified, e.g. to add a report page.
 using ItemSink = std::function<void(const ItemSpec&, const ItemOutcome&)>;
 
+// Every record of the input after the header gives exactly one output row, in input order; a
+// record that cannot be classified gives an error row naming its line. A failed write of the
+// output ends the reading (output.failed() tells).
 BatchSummary runBatch(std::FILE* input, OutputBuffer& output, const BatchOptions& options,
-                      const ItemSink& sink = {});
+                      const ItemSink& sink = {},
+                      std::size_t maxRecordBytes = CsvReader::kMaxRecordBytes);
 
 } // namespace keturo::cli

@@ -3,12 +3,15 @@
 #include "args.h"
 #include "batch.h"
 #include "item.h"
+#include "messages.h"
 #include "output.h"
 
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace keturo::cli {
 namespace {
@@ -36,7 +39,67 @@ struct FileCloser {
     }
 };
 
+std::string quoted(std::string_view nlBefore, std::string_view enBefore, std::string_view word,
+                   Language language) {
+    std::string text(say(language, nlBefore, enBefore));
+    text.append(" '").append(word).append("'");
+    return text;
+}
+
 } // namespace
+
+Command::Command(const Streams& streams, std::span<const std::string_view> args,
+                 std::string_view name)
+    : streams_(streams), language_(requestedLanguage(args)), name_(name) {}
+
+int Command::usage(std::string_view message) const {
+    const std::string line = escapeControls(message);
+    const std::string help =
+        name_.empty() ? "keturo-cli --help" : "keturo-cli " + name_ + " --help";
+    std::fprintf(streams_.err, "keturo-cli: %s (%s %s)\n", line.c_str(),
+                 language_ == Language::Dutch ? "zie" : "see", help.c_str());
+    return kExitUsage;
+}
+
+int Command::unexpectedArgument(std::string_view word) const {
+    return usage(quoted("onverwacht argument", "unexpected argument", word, language_));
+}
+
+int Command::failure(std::string_view message) const {
+    std::fprintf(streams_.err, "keturo-cli: %s\n", escapeControls(message).c_str());
+    return kExitUsage;
+}
+
+int Command::print(std::string_view text) const {
+    return writeAll(streams_.out, text) ? kExitOk : outputFailed();
+}
+
+int Command::outputFailed() const {
+    const int error = errno;
+    std::string message(
+        say("het schrijven van de uitvoer is mislukt", "writing the output failed"));
+    if (error != 0) {
+        message.append(": ").append(std::strerror(error));
+    }
+    return failure(message);
+}
+
+bool writeAll(std::FILE* file, std::string_view text) {
+    errno = 0;
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    const bool flushed = std::fflush(file) == 0;
+    return written && flushed && std::ferror(file) == 0;
+}
+
+std::string refusedTarget(std::string_view path, Language language) {
+    std::error_code error;
+    const auto status = std::filesystem::status(std::filesystem::path(path), error);
+    if (!std::filesystem::exists(status) || std::filesystem::is_regular_file(status)) {
+        return {};
+    }
+    return quoted("geen gewoon bestand, dus niet overschreven:",
+                  "not a regular file, so not written over:", path, language);
+}
 
 bool parseLanguage(std::string_view word, Language& language) {
     if (word.empty() || word == "en") {
@@ -63,29 +126,38 @@ bool parseDecimal(std::string_view word, NumberFormat& format) {
 }
 
 // Fills the item from the classify options; returns the problem when one is wrong.
-std::string readClassifyItem(const ParsedOptions& options, ItemSpec& spec) {
+std::string readClassifyItem(const ParsedOptions& options, ItemSpec& spec, Language language) {
+    const auto missing = [language](std::string_view name) {
+        return std::string(say(language, "optie '--", "missing option '--")) + std::string(name) +
+               std::string(say(language, "' ontbreekt", "'"));
+    };
     for (const std::string_view required : {"type", "ps", "size"}) {
         if (!options.has(required)) {
-            return "missing option '--" + std::string(required) + "'";
+            return missing(required);
         }
     }
     const auto type = parseEquipmentType(options.get("type"));
     if (!type) {
-        return "--type must be vessel, piping or fired";
+        return std::string(say(language, "--type moet vessel, piping of fired zijn",
+                               "--type must be vessel, piping or fired"));
     }
     spec.type = *type;
     if (*type != EquipmentType::Fired || options.has("state")) {
         const auto state = parseFluidState(options.get("state"));
         if (!state) {
-            return options.has("state") ? "--state must be gas or liquid"
-                                        : "missing option '--state'";
+            return options.has("state")
+                       ? std::string(say(language, "--state moet gas of liquid zijn",
+                                         "--state must be gas or liquid"))
+                       : missing("state");
         }
         spec.state = *state;
     }
     if (*type != EquipmentType::Fired || options.has("group")) {
         const auto group = parseFluidGroup(options.get("group"));
         if (!group) {
-            return options.has("group") ? "--group must be 1 or 2" : "missing option '--group'";
+            return options.has("group") ? std::string(say(language, "--group moet 1 of 2 zijn",
+                                                          "--group must be 1 or 2"))
+                                        : missing("group");
         }
         spec.group = *group;
     }
@@ -97,7 +169,8 @@ std::string readClassifyItem(const ParsedOptions& options, ItemSpec& spec) {
         if (options.has(name)) {
             const auto value = parseYesNo(options.get(name));
             if (!value) {
-                return "--" + std::string(name) + " must be yes or no";
+                return "--" + std::string(name) +
+                       std::string(say(language, " moet yes of no zijn", " must be yes or no"));
             }
             *target = *value;
         }
@@ -106,13 +179,16 @@ std::string readClassifyItem(const ParsedOptions& options, ItemSpec& spec) {
     if (options.has("kvi-class")) {
         spec.kviClass = parseKviClass(options.get("kvi-class"));
         if (!spec.kviClass) {
-            return "--kvi-class must be a or b";
+            return std::string(
+                say(language, "--kvi-class moet a of b zijn", "--kvi-class must be a or b"));
         }
     }
     if (options.has("kvi-purpose")) {
         spec.kviPurpose = parsePurpose(options.get("kvi-purpose"));
         if (!spec.kviPurpose) {
-            return "--kvi-purpose must be 1 to 4 (table 1b) or 1 to 3 (table 2b)";
+            return std::string(
+                say(language, "--kvi-purpose moet 1 tot 4 (tabel 1b) of 1 tot 3 (tabel 2b) zijn",
+                    "--kvi-purpose must be 1 to 4 (table 1b) or 1 to 3 (table 2b)"));
         }
     }
     return {};
@@ -121,62 +197,97 @@ std::string readClassifyItem(const ParsedOptions& options, ItemSpec& spec) {
 namespace {
 
 int runClassify(std::span<const std::string_view> args, const Streams& streams) {
-    const ParsedOptions options = parseOptions(args, kClassifyOptions);
+    const Command command(streams, args, "classify");
+    const ParsedOptions options = parseOptions(args, kClassifyOptions, command.language());
+    if (options.help) {
+        return command.print(classifyHelp());
+    }
     if (!options.error.empty()) {
-        return usageError(streams, options.error);
+        return command.usage(options.error);
     }
     if (!options.positionals.empty()) {
-        return usageError(streams, "unexpected argument '" + options.positionals.front() + "'");
+        return command.unexpectedArgument(options.positionals.front());
     }
     Language language = Language::English;
     NumberFormat format;
     if (!parseLanguage(options.get("lang"), language)) {
-        return usageError(streams, "--lang must be nl or en");
+        return command.usage("--lang moet nl of en zijn", "--lang must be nl or en");
     }
     if (!parseDecimal(options.get("decimal"), format)) {
-        return usageError(streams, "--decimal must be . or ,");
+        return command.usage("--decimal moet . of , zijn", "--decimal must be . or ,");
     }
     const std::string_view outputFormat = options.has("format") ? options.get("format") : "text";
     if (outputFormat != "text" && outputFormat != "json") {
-        return usageError(streams, "--format must be text or json");
+        return command.usage("--format moet text of json zijn", "--format must be text or json");
     }
     ItemSpec spec;
-    if (const std::string problem = readClassifyItem(options, spec); !problem.empty()) {
-        return usageError(streams, problem);
+    if (const std::string problem = readClassifyItem(options, spec, language); !problem.empty()) {
+        return command.usage(problem);
     }
     const ItemOutcome item = evaluate(spec, format, language);
     if (item.error && item.error->code == "invalid_purpose") {
-        return usageError(streams, item.error->message);
+        return command.usage(item.error->message);
     }
-    OutputBuffer out(streams.out);
-    out.append(outputFormat == "json" ? itemJson(item, language) + "\n" : itemText(item, language));
-    if (!out.flush()) {
-        std::fprintf(streams.err, "keturo-cli: writing the output failed\n");
-        return kExitUsage;
+    const int written = command.print(outputFormat == "json" ? itemJson(item, language) + "\n"
+                                                             : itemText(item, language));
+    if (written != kExitOk) {
+        return written;
     }
     return item.ok() ? kExitOk : kExitItemError;
 }
 
 int runBatchCommand(std::span<const std::string_view> args, const Streams& streams,
                     const BatchReportFactory& reportFactory) {
-    const ParsedOptions options = parseOptions(args, kBatchOptions);
+    const Command command(streams, args, "batch");
+    const ParsedOptions options = parseOptions(args, kBatchOptions, command.language());
+    if (options.help) {
+        return command.print(batchHelp());
+    }
     if (!options.error.empty()) {
-        return usageError(streams, options.error);
+        return command.usage(options.error);
     }
     BatchOptions batch;
     if (!parseLanguage(options.get("lang"), batch.language)) {
-        return usageError(streams, "--lang must be nl or en");
+        return command.usage("--lang moet nl of en zijn", "--lang must be nl or en");
     }
     if (!parseDecimal(options.get("decimal"), batch.format)) {
-        return usageError(streams, "--decimal must be . or ,");
+        return command.usage("--decimal moet . of , zijn", "--decimal must be . or ,");
     }
     const std::string_view outputFormat = options.has("format") ? options.get("format") : "csv";
     if (outputFormat != "csv" && outputFormat != "json") {
-        return usageError(streams, "--format must be csv or json");
+        return command.usage("--format moet csv of json zijn", "--format must be csv or json");
     }
     batch.json = outputFormat == "json";
     if (options.positionals.size() > 1) {
-        return usageError(streams, "batch reads one file");
+        return command.usage("batch leest één bestand", "batch reads one file");
+    }
+    // The report's target is checked before anything is read: a list is never read for nothing.
+    std::unique_ptr<BatchReport> report;
+    if (options.has("report")) {
+        const std::string_view target = options.get("report");
+        if (target.empty()) {
+            return command.usage("--report heeft een bestandsnaam nodig",
+                                 "--report needs a file name");
+        }
+        if (target == "-") {
+            return command.usage(
+                "--report - zou het PDF-bestand tussen de rijen schrijven (schrijf ./- voor een "
+                "bestand dat - heet)",
+                "--report - would write the PDF among the rows (write ./- for a file named -)");
+        }
+        if (const std::string refused = refusedTarget(target, command.language());
+            !refused.empty()) {
+            return command.usage(refused);
+        }
+        if (!reportFactory) {
+            return command.usage("deze keturo-cli schrijft geen rapporten",
+                                 "this build of keturo-cli writes no reports");
+        }
+        std::string problem;
+        report = reportFactory(std::string(target), batch.language, batch.format, problem);
+        if (!report) {
+            return command.failure(problem);
+        }
     }
     std::unique_ptr<std::FILE, FileCloser> file;
     std::FILE* input = streams.in;
@@ -184,24 +295,12 @@ int runBatchCommand(std::span<const std::string_view> args, const Streams& strea
         const std::string& path = options.positionals.front();
         file.reset(std::fopen(path.c_str(), "rb"));
         if (!file) {
-            return usageError(streams, "cannot read '" + path + "': " + std::strerror(errno));
+            const int error = errno;
+            return command.usage(
+                quoted("kan niet lezen:", "cannot read", path, command.language()) + ": " +
+                std::strerror(error));
         }
         input = file.get();
-    }
-    std::unique_ptr<BatchReport> report;
-    if (options.has("report")) {
-        if (options.get("report").empty()) {
-            return usageError(streams, "--report needs a file name");
-        }
-        if (!reportFactory) {
-            return usageError(streams, "this build of keturo-cli writes no reports");
-        }
-        std::string problem;
-        report = reportFactory(std::string(options.get("report")), batch.language, batch.format,
-                               problem);
-        if (!report) {
-            return usageError(streams, problem);
-        }
     }
     ItemSink sink;
     if (report) {
@@ -214,17 +313,15 @@ int runBatchCommand(std::span<const std::string_view> args, const Streams& strea
         OutputBuffer out(streams.out);
         summary = runBatch(input, out, batch, sink);
         if (!out.flush()) {
-            std::fprintf(streams.err, "keturo-cli: writing the output failed\n");
-            return kExitUsage;
+            return command.outputFailed(); // the report is not written either
         }
     }
     if (!summary.fatal.empty()) {
-        return usageError(streams, summary.fatal);
+        return command.usage(summary.fatal);
     }
     if (report) {
         if (const std::string problem = report->finish(); !problem.empty()) {
-            std::fprintf(streams.err, "keturo-cli: %s\n", problem.c_str());
-            return kExitUsage;
+            return command.failure(problem);
         }
     }
     return summary.failedRows == 0 ? kExitOk : kExitItemError;
@@ -248,19 +345,27 @@ Usage:
                       [--lang nl|en] [--format text|json] [--decimal .|,] [--tag TEXT]
   keturo-cli batch [--lang nl|en] [--format csv|json] [--decimal .|,] [--report FILE.pdf]
                    [FILE | -]
-  keturo-cli report --out FILE.pdf [--description TEXT] <the classify options>
+  keturo-cli report --out FILE.pdf|- [--description TEXT] <the classify options>
   keturo-cli chart (--table 1..9 | --kvi-table 1a..9b|5) [--lang nl|en]
-                   [--ps NUMBER --size NUMBER] (--png FILE [--scale N] | --json)
+                   [--ps NUMBER --size NUMBER] (--png FILE|- [--scale N] | --json)
+  keturo-cli COMMAND --help
   keturo-cli --help | --version
 
   --ps      maximum allowable pressure PS in bar
   --size    volume V in litres (vessels, fired equipment) or nominal size DN in mm (piping)
   --kvi-purpose  storage purpose of KVI table 1b (1 to 4) or 2b (1 to 3)
 
+Numbers: the decimal separator is . unless --decimal , is given. A number whose only
+separator is one group separator followed by three digits (1,500 with ., 1.500 with
+--decimal ,) reads two ways: it is refused with a hint; write 1500, or 1.5.
+
 batch reads CSV with a header row; columns by name, in any order:
   tag, type, state, group, ps, size, unstable, ts350, kvi, kvi_class, kvi_purpose
 and writes one row (csv) or one JSON object per line (json) for every input row:
   tag,table,category,exception,modules,product,rule,kvi_table,kvi_verdict,kvi_care_note,error
+A row with more or fewer fields than the header is an error row (quote a decimal comma, or
+use ; as the delimiter). Text written into the CSV that begins with = + - @, a tab or a
+carriage return gets a leading ' so that a spreadsheet does not take it for a formula.
 
 report writes the printed PED page of one item as a one-page PDF; batch --report writes
 one such page for every row that classified (the tag is the description). A row with an
@@ -270,30 +375,91 @@ chart draws an Annex II chart (--table) or a KVI chart (--kvi-table) as the prog
 with the operating point when --ps and --size are given: a PNG (scale 1 = 96 dpi) or JSON
 (segments and texts in twips relative to the 6855 x 3975 chart frame).
 
-Exit status: 0 all classified, 1 an item or row had an error, 2 usage error or unreadable file.
+Files: a PDF or PNG is written beside its target and renamed over it only when complete; on
+any failure the file that was there stays as it was. A target that is not a regular file is
+refused. --out - and --png - write to standard output (a file named - is ./-), and -- ends
+the options (the words after it are file names, even when they start with -).
+
+Exit status: 0 all classified, 1 an item or row had an error, 2 usage error, unreadable
+file or failed write.
 )";
 }
 
-int usageError(const Streams& streams, std::string_view message) {
-    std::fprintf(streams.err, "keturo-cli: %.*s (see keturo-cli --help)\n",
-                 static_cast<int>(message.size()), message.data());
-    return kExitUsage;
+std::string_view classifyHelp() {
+    return R"(Usage: keturo-cli classify --type vessel|piping|fired --state gas|liquid --group 1|2
+                           --ps NUMBER --size NUMBER [--unstable yes|no] [--ts350 yes|no]
+                           [--kvi] [--kvi-class a|b] [--kvi-purpose N]
+                           [--lang nl|en] [--format text|json] [--decimal .|,] [--tag TEXT]
+
+Classifies one item: the Annex II table, the category with the rule of the table that decided,
+the modules, the product PS * V or PS * DN and, when asked, the KVI verdict.
+
+  --type         vessel, piping or fired (also drukvat, leiding, gestookt)
+  --state        gas or liquid (vloeistof); fired equipment needs none
+  --group        fluid group 1 (dangerous) or 2 (other)
+  --ps           maximum allowable pressure PS in bar
+  --size         volume V in litres (vessels, fired equipment) or nominal size DN in mm (piping)
+  --unstable     yes when the gas is unstable (tables 1 and 6)
+  --ts350        yes when the design temperature is above 350 degrees C (table 7)
+  --kvi          also decide the KVI inspection
+  --kvi-class    the KVI class a or b (implies --kvi)
+  --kvi-purpose  storage purpose of KVI table 1b (1 to 4) or 2b (1 to 3) (implies --kvi)
+  --lang         language of the texts and messages: nl or en (default en)
+  --format       text (default) or json
+  --decimal      decimal separator of the numbers: . (default) or ,
+  --tag          a name for the item, repeated in the output
+
+A number whose only separator is one group separator followed by three digits (1,500 with .,
+1.500 with --decimal ,) reads two ways and is refused: write 1500, or 1.5.
+Exit status: 0 classified, 1 the item had an error, 2 usage error or failed write.
+)";
+}
+
+std::string_view batchHelp() {
+    return R"(Usage: keturo-cli batch [--lang nl|en] [--format csv|json] [--decimal .|,]
+                        [--report FILE.pdf] [FILE | -]
+
+Classifies an equipment list: CSV with a header row from FILE (standard input when FILE is -
+or missing; a file named - is ./-). The columns are found by name, in any order:
+  tag, type, state, group, ps, size, unstable, ts350, kvi, kvi_class, kvi_purpose
+(the last five may be missing or empty). The delimiter (, ; or tab) is taken from the header.
+Every input record gives exactly one output row, in input order:
+  tag,table,category,exception,modules,product,rule,kvi_table,kvi_verdict,kvi_care_note,error
+(--format json: one JSON object per line). A row that cannot be classified names its line and
+its error in its own row:
+  - a row with more or fewer fields than the header is never shifted into other columns;
+    quote a decimal comma ("2,5"), or use ; as the delimiter;
+  - a quoted field may hold delimiters and line breaks ("" is a quote); a quote that is never
+    closed makes the rest of the file one error row; a row over 1 MiB is an error row;
+  - a number whose only separator is one group separator followed by three digits (1,500
+    with ., 1.500 with --decimal ,) reads two ways and is an error row: write 1500, or 1.5.
+Text written into the CSV that begins with = + - @, a tab or a carriage return gets a leading '
+so that a spreadsheet does not take it for a formula; JSON lines are valid UTF-8.
+
+  --lang     language of the texts and messages: nl or en (default en)
+  --format   csv (default) or json
+  --decimal  decimal separator of the numbers: . (default) or ,
+  --report   also write the printed page of every classified row into one PDF file, its tag
+             as the description; the file is replaced only when it was written completely
+
+Exit status: 0 all rows classified, 1 a row had an error, 2 usage error, unreadable file or
+failed write.
+)";
 }
 
 int runCli(std::span<const std::string_view> args, const Streams& streams, const Subcommands& extra,
            const BatchReportFactory& batchReport) {
+    const Command top(streams, args, "");
     if (args.empty()) {
-        return usageError(streams, "no command given");
+        return top.usage("geen opdracht gegeven", "no command given");
     }
     const std::string_view command = args.front();
     const auto rest = args.subspan(1);
     if (command == "--help" || command == "-h" || command == "help") {
-        std::fputs(std::string(helpText()).c_str(), streams.out);
-        return kExitOk;
+        return top.print(helpText());
     }
     if (command == "--version") {
-        std::fprintf(streams.out, "keturo-cli %s\n", KETURO_VERSION);
-        return kExitOk;
+        return top.print("keturo-cli " KETURO_VERSION "\n");
     }
     if (command == "classify") {
         return runClassify(rest, streams);
@@ -304,7 +470,7 @@ int runCli(std::span<const std::string_view> args, const Streams& streams, const
     if (const auto it = extra.find(command); it != extra.end()) {
         return it->second(rest, streams);
     }
-    return usageError(streams, "unknown command '" + std::string(command) + "'");
+    return top.usage(quoted("onbekende opdracht", "unknown command", command, top.language()));
 }
 
 } // namespace keturo::cli

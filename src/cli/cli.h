@@ -31,8 +31,43 @@ struct Streams {
 using SubcommandHandler = std::function<int(std::span<const std::string_view>, const Streams&)>;
 using Subcommands = std::map<std::string, SubcommandHandler, std::less<>>;
 
-// Reports a usage error: one line on stderr, exit code 2.
-int usageError(const Streams& streams, std::string_view message);
+// One run of a subcommand: its streams, the language its messages are said in (--lang) and its
+// name, for the pointer to its --help.
+class Command {
+public:
+    Command(const Streams& streams, std::span<const std::string_view> args, std::string_view name);
+
+    [[nodiscard]] const Streams& streams() const { return streams_; }
+    [[nodiscard]] Language language() const { return language_; }
+    [[nodiscard]] std::string_view say(std::string_view nl, std::string_view en) const {
+        return language_ == Language::Dutch ? nl : en;
+    }
+
+    // A usage error: one line on stderr, control characters escaped, exit code 2.
+    int usage(std::string_view message) const;
+    int usage(std::string_view nl, std::string_view en) const { return usage(say(nl, en)); }
+    // "unexpected argument 'x'": a word the command does not take.
+    int unexpectedArgument(std::string_view word) const;
+    // A failure that is no usage error (a file that could not be written): one line, exit 2.
+    int failure(std::string_view message) const;
+    // Writes all of `text` to standard output and flushes it: exit 0, or 2 with one line on
+    // stderr when the write failed.
+    int print(std::string_view text) const;
+    // The line on stderr for a failed write of standard output; exit 2.
+    int outputFailed() const;
+
+private:
+    const Streams& streams_;
+    Language language_;
+    std::string name_;
+};
+
+// Writes all of `text` to `file` and flushes it; false when any of it failed.
+bool writeAll(std::FILE* file, std::string_view text);
+
+// A file to be written: empty when it may be, else why not. A target that exists and is not a
+// regular file (a folder, a device, a FIFO) is refused before anything is read or written.
+std::string refusedTarget(std::string_view path, Language language);
 
 // The PDF report of `batch --report FILE`: one page for every row that classified without an
 // error (a row with an error gets no page; its error column says why).
@@ -44,8 +79,10 @@ public:
     virtual std::string finish() = 0;
 };
 
-// Opens the report file; nullptr with `problem` set when it cannot be written. Reports live in a
-// library of their own (they need Qt), so the program hands this in.
+// Opens the report file; nullptr with `problem` set when it cannot be written (in `language`).
+// Nothing is written to the path until finish() succeeds: the report is written beside it and
+// renamed into place. Reports live in a library of their own (they need Qt), so the program hands
+// this in.
 using BatchReportFactory = std::function<std::unique_ptr<BatchReport>(
     const std::string& path, Language language, const NumberFormat& format, std::string& problem)>;
 
@@ -55,10 +92,12 @@ int runCli(std::span<const std::string_view> args, const Streams& streams,
 // What other subcommands share with `classify`: its options, reading the item from them, and
 // the --lang and --decimal words.
 std::span<const OptionSpec> classifyOptions();
-std::string readClassifyItem(const ParsedOptions& options, ItemSpec& spec);
+std::string readClassifyItem(const ParsedOptions& options, ItemSpec& spec, Language language);
 bool parseLanguage(std::string_view word, Language& language);
 bool parseDecimal(std::string_view word, NumberFormat& format);
 
 std::string_view helpText();
+std::string_view classifyHelp();
+std::string_view batchHelp();
 
 } // namespace keturo::cli

@@ -6,7 +6,8 @@
 
 namespace keturo::cli {
 
-CsvReader::CsvReader(std::FILE* file) : file_(file), buffer_(1 << 16) {}
+CsvReader::CsvReader(std::FILE* file, std::size_t maxRecordBytes)
+    : file_(file), maxRecordBytes_(maxRecordBytes), buffer_(1 << 16) {}
 
 bool CsvReader::fill() {
     if (eof_) {
@@ -83,38 +84,19 @@ char CsvReader::detectDelimiter() {
     return delimiter_;
 }
 
-void CsvReader::skipRestOfLine() {
-    for (int c = get(); c != EOF; c = get()) {
-        if (c == '\n') {
-            ++currentLine_;
-            return;
-        }
-        if (c == '\r') {
-            if (peek() == '\n') {
-                get();
-            }
-            ++currentLine_;
-            return;
-        }
-    }
-}
-
-CsvReader::Status CsvReader::next(std::vector<std::string>& fields, std::size_t& count,
-                                  std::string& problem) {
+CsvReader::Status CsvReader::next(std::vector<std::string>& fields, std::size_t& count) {
     for (;;) {
         count = 0;
-        problem.clear();
+        problem_ = Problem::None;
         if (peek() == EOF) {
             return Status::End;
         }
         recordLine_ = currentLine_;
-        std::size_t bytes = 0;
+        std::size_t bytes = 0; // of the record so far, its line break not counted
+        bool overlong = false; // past the limit: the grammar is followed, nothing is kept
         bool fieldStarted = false;
         bool quoted = false;
         bool lineHasContent = false;
-        const auto isSpecial = [this](char c) {
-            return c == delimiter_ || c == '"' || c == '\n' || c == '\r';
-        };
         const auto field = [&]() -> std::string& {
             if (!fieldStarted) {
                 if (fields.size() <= count) {
@@ -125,56 +107,74 @@ CsvReader::Status CsvReader::next(std::vector<std::string>& fields, std::size_t&
             }
             return fields[count];
         };
+        const auto endField = [&] {
+            field();
+            if (!overlong) {
+                ++count;
+            }
+            fieldStarted = false;
+        };
+        const auto tally = [&](std::size_t length) {
+            bytes += length;
+            overlong = overlong || bytes > maxRecordBytes_;
+        };
+        // Takes `length` bytes from the buffer into the field, or past them when over the limit.
+        // Past the limit nothing is kept, but the field still counts as started: a quote in its
+        // middle is a character, not the start of a quoted field.
+        const auto take = [&](std::size_t length) {
+            tally(length);
+            std::string& text = field();
+            if (!overlong) {
+                text.append(buffer_.data() + pos_, length);
+            }
+            pos_ += length;
+        };
+        const auto keep = [&](char c) {
+            tally(1);
+            std::string& text = field();
+            if (!overlong) {
+                text.push_back(c);
+            }
+        };
         for (;;) {
-            if (!quoted) {
-                // Characters with no meaning of their own go into the field as one run, no more
-                // than the record's byte limit allows (that limit is checked character by
-                // character below).
-                const std::size_t limit = std::min(end_, pos_ + (kMaxRecordBytes - bytes));
-                std::size_t run = pos_;
-                while (run < limit && !isSpecial(buffer_[run])) {
+            // Characters with no meaning of their own go into the field as one run.
+            std::size_t run = pos_;
+            if (quoted) {
+                while (run < end_ && buffer_[run] != '"' && buffer_[run] != '\n' &&
+                       buffer_[run] != '\r') {
                     ++run;
                 }
-                if (run > pos_) {
-                    field().append(buffer_.data() + pos_, run - pos_);
-                    bytes += run - pos_;
-                    pos_ = run;
-                    lineHasContent = true;
+            } else {
+                while (run < end_ && buffer_[run] != delimiter_ && buffer_[run] != '"' &&
+                       buffer_[run] != '\n' && buffer_[run] != '\r') {
+                    ++run;
                 }
+                lineHasContent = lineHasContent || run > pos_;
             }
-            int c = get();
-            if (++bytes > kMaxRecordBytes) {
-                problem = "row longer than 1 MiB";
-                if (quoted || (c != '\n' && c != '\r' && c != EOF)) {
-                    skipRestOfLine();
-                } else if (c != EOF) {
-                    if (c == '\r' && peek() == '\n') {
-                        get();
-                    }
-                    ++currentLine_;
-                }
-                return Status::Malformed;
+            if (run > pos_) {
+                take(run - pos_);
             }
+            const int c = get();
             if (quoted) {
                 if (c == EOF) {
-                    field();
-                    ++count;
-                    problem = "quoted field not closed before the end of the file";
+                    problem_ = Problem::QuoteNotClosed;
                     return Status::Malformed;
                 }
                 if (c == '"') {
+                    tally(1);
                     if (peek() == '"') {
                         get();
-                        field().push_back('"');
+                        keep('"');
                     } else {
                         quoted = false;
                     }
                     continue;
                 }
-                if (c == '\n') {
+                // A line break inside quotes is part of the field, and a line of the file.
+                if (c == '\n' || (c == '\r' && peek() != '\n')) {
                     ++currentLine_;
                 }
-                field().push_back(static_cast<char>(c));
+                keep(static_cast<char>(c));
                 continue;
             }
             if (c == EOF || c == '\n' || c == '\r') {
@@ -187,26 +187,26 @@ CsvReader::Status CsvReader::next(std::vector<std::string>& fields, std::size_t&
                 if (!lineHasContent) {
                     break; // a blank line is no record
                 }
-                field();
-                ++count;
+                endField();
+                if (overlong) {
+                    problem_ = Problem::TooLong;
+                    return Status::Malformed;
+                }
                 return Status::Record;
             }
             lineHasContent = true;
             if (c == static_cast<unsigned char>(delimiter_)) {
-                field();
-                ++count;
-                fieldStarted = false;
+                tally(1);
+                endField();
                 continue;
             }
             if (c == '"' && !fieldStarted) {
+                tally(1);
                 field();
                 quoted = true;
                 continue;
             }
-            field().push_back(static_cast<char>(c));
-        }
-        if (peek() == EOF) {
-            return Status::End;
+            keep(static_cast<char>(c));
         }
     }
 }

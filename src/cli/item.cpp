@@ -2,6 +2,7 @@
 
 #include "engine/table_selection.h"
 #include "engine/validation.h"
+#include "messages.h"
 
 #include <algorithm>
 #include <array>
@@ -50,13 +51,16 @@ std::optional<T> lookUp(std::string_view word,
 }
 
 // Runs the storage-purpose step of KVI table 1b or 2b for the chosen option.
-std::optional<ItemError> decidePurpose(KviResult& result, const KviInputs& inputs, int purpose) {
+std::optional<ItemError> decidePurpose(KviResult& result, const KviInputs& inputs, int purpose,
+                                       Language language) {
     if (result.additionalData == AdditionalData::Table1b) {
         clearTable1b(result, purpose);
         decideTable1b(result, inputs);
     } else if (result.additionalData == AdditionalData::Table2b) {
         if (purpose > kDefaultPurpose2b) {
-            return ItemError{"invalid_purpose", "storage purpose of table 2b must be 1 to 3"};
+            return ItemError{"invalid_purpose",
+                             std::string(say(language, "opslagdoel van tabel 2b moet 1 tot 3 zijn",
+                                             "storage purpose of table 2b must be 1 to 3"))};
         }
         clearTable2b(result, purpose);
         decideTable2b(result, inputs);
@@ -64,7 +68,53 @@ std::optional<ItemError> decidePurpose(KviResult& result, const KviInputs& input
     return std::nullopt;
 }
 
+// A number typed without a locale to go by that reads two ways, or a first group of 0: the item's
+// error, before anything is read. Nothing when the text is plain.
+std::optional<ItemError> groupingError(std::string_view text, const NumberFormat& format,
+                                       Language language) {
+    switch (checkGrouping(text, format)) {
+    case Grouping::Plain:
+        return std::nullopt;
+    case Grouping::ZeroGroup:
+        return ItemError{"not_numeric", std::string(notNumericMessage().in(language))};
+    case Grouping::Ambiguous:
+        break;
+    }
+    return ItemError{"ambiguous_number", ambiguousNumberMessage(text, format, language, true)};
+}
+
 } // namespace
+
+std::string ambiguousNumberMessage(std::string_view text, const NumberFormat& format,
+                                   Language language, bool decimalOption) {
+    const std::string_view shown = trimmedWord(text);
+    // The grouped reading without its separator, the decimal one without trailing zeros.
+    std::string whole;
+    std::string decimal(shown);
+    const std::size_t separator = shown.find(format.group);
+    whole.append(shown.substr(0, separator)).append(shown.substr(separator + format.group.size()));
+    const std::size_t exponent = decimal.find_first_of("eE");
+    const std::size_t digitsEnd = exponent == std::string::npos ? decimal.size() : exponent;
+    std::size_t cut = digitsEnd;
+    while (cut > separator + format.group.size() + 1 && decimal[cut - 1] == '0') {
+        --cut;
+    }
+    decimal.erase(cut, digitsEnd - cut);
+    if (!decimalOption) {
+        decimal.replace(separator, format.group.size(), format.decimal); // no other separator
+    }
+    std::string message(say(language, "dubbelzinnig getal '", "ambiguous number '"));
+    message.append(shown).append(say(language, "': schrijf ", "': write ")).append(whole);
+    if (decimalOption) {
+        message.append(say(language, ", of ", ", or "))
+            .append(decimal)
+            .append(say(language, " met --decimal ", " with --decimal "))
+            .append(format.group);
+    } else {
+        message.append(say(language, " of ", " or ")).append(decimal);
+    }
+    return message;
+}
 
 std::optional<EquipmentType> parseEquipmentType(std::string_view word) {
     static constexpr std::array<std::pair<std::string_view, EquipmentType>, 6> kWords{{
@@ -136,6 +186,12 @@ ItemOutcome evaluate(const ItemSpec& spec, const NumberFormat& format, Language 
     out.tag = spec.tag;
     out.table = selectTable(spec.type, spec.state, spec.group);
     const int table = out.table.value_or(0);
+    for (const std::string* number : {&spec.psText, &spec.sizeText}) {
+        if (auto problem = groupingError(*number, format, language)) {
+            out.error = std::move(problem);
+            return out;
+        }
+    }
 
     // The design pressure is PS; the KVI pressure box holds the same text, as it does on the
     // main screen after typing in the design pressure.
@@ -187,7 +243,7 @@ ItemOutcome evaluate(const ItemSpec& spec, const NumberFormat& format, Language 
     if (spec.kviClass) {
         applyRefinement(kvi.result, inputs, *spec.kviClass);
         if (spec.kviPurpose) {
-            if (auto problem = decidePurpose(kvi.result, inputs, *spec.kviPurpose)) {
+            if (auto problem = decidePurpose(kvi.result, inputs, *spec.kviPurpose, language)) {
                 out.error = std::move(problem);
             }
         }

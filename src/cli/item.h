@@ -28,7 +28,8 @@ struct ItemSpec {
 };
 
 struct ItemError {
-    std::string code; // not_numeric, size_not_positive, invalid_row, invalid_purpose
+    // not_numeric, ambiguous_number, size_not_positive, invalid_row, invalid_purpose
+    std::string code;
     std::string message;
 };
 
@@ -53,6 +54,12 @@ struct ItemOutcome {
 // Classifies the item and, when asked, runs the KVI determination as the screens would: the
 // refinement with the class, then the storage purpose and its determine button.
 ItemOutcome evaluate(const ItemSpec& spec, const NumberFormat& format, Language language);
+
+// "ambiguous number '1,500': write 1500, or 1,5 with --decimal ,": the hint for a number that
+// reads two ways (checkGrouping). Without a --decimal option to name (`decimalOption` false), the
+// decimal reading is given in `format`: "write 1500 or 1.5".
+std::string ambiguousNumberMessage(std::string_view text, const NumberFormat& format,
+                                   Language language, bool decimalOption);
 
 // Words the command line and the batch file accept (case-insensitive, blanks trimmed).
 std::optional<EquipmentType> parseEquipmentType(std::string_view word);

@@ -7,6 +7,7 @@
 #include "print/report_command.h"
 #endif
 
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -21,5 +22,12 @@ int main(int argc, char** argv) {
     extra.emplace("report", &keturo::print::runReportCommand);
     batchReport = &keturo::print::openBatchReport;
 #endif
-    return keturo::cli::runCli(args, keturo::cli::Streams{}, extra, batchReport);
+    int status = keturo::cli::runCli(args, keturo::cli::Streams{}, extra, batchReport);
+    // Standard output is closed here, not by the runtime, so that a failure to close it is seen:
+    // what was written is then not known to have arrived.
+    if (std::fclose(stdout) != 0 && status != keturo::cli::kExitUsage) {
+        std::fputs("keturo-cli: writing the output failed\n", stderr);
+        status = keturo::cli::kExitUsage;
+    }
+    return status;
 }

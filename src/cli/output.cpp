@@ -1,5 +1,7 @@
 #include "output.h"
 
+#include "messages.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -27,17 +29,69 @@ bool OutputBuffer::flush() {
 
 namespace {
 
-// True when one of the eight bytes of `word` needs an escape in JSON: below 0x20, '"' or '\\'.
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD"; // U+FFFD
+
+// True when one of the eight bytes of `word` needs a closer look in JSON: below 0x20, '"', '\\'
+// or above 0x7F (the start or middle of a UTF-8 sequence, to be checked).
 bool anyJsonEscape(std::uint64_t word) {
     constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
     constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
     const auto anyZeroByte = [&](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
     const std::uint64_t anyBelowSpace = (word - kOnes * 0x20) & ~word & kHighs;
-    return (anyBelowSpace | anyZeroByte(word ^ (kOnes * '"')) |
-            anyZeroByte(word ^ (kOnes * '\\'))) != 0;
+    return (anyBelowSpace | anyZeroByte(word ^ (kOnes * '"')) | anyZeroByte(word ^ (kOnes * '\\')) |
+            (word & kHighs)) != 0;
+}
+
+bool isContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+bool startsFormula(char c) {
+    return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r';
 }
 
 } // namespace
+
+std::size_t utf8SequenceLength(std::string_view text) {
+    if (text.empty()) {
+        return 0;
+    }
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80) {
+        return 1;
+    }
+    // The second byte's range depends on the lead byte (no overlong forms, no surrogates, nothing
+    // above U+10FFFF); the bytes after it are plain continuation bytes.
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) {
+        return 0;
+    }
+    const auto second = static_cast<unsigned char>(text[1]);
+    if (second < low || second > high) {
+        return 0;
+    }
+    for (std::size_t k = 2; k < length; ++k) {
+        if (!isContinuation(static_cast<unsigned char>(text[k]))) {
+            return 0;
+        }
+    }
+    return length;
+}
 
 void appendJsonString(std::string& out, std::string_view text) {
     out.push_back('"');
@@ -52,7 +106,18 @@ void appendJsonString(std::string& out, std::string_view text) {
                 continue;
             }
         }
-        const char c = text[i++];
+        const char c = text[i];
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            if (const std::size_t length = utf8SequenceLength(text.substr(i)); length != 0) {
+                i += length;
+                continue;
+            }
+            out.append(text.substr(plainFrom, i - plainFrom));
+            out.append(kReplacementCharacter);
+            plainFrom = ++i;
+            continue;
+        }
+        ++i;
         if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) {
             continue;
         }
@@ -88,21 +153,35 @@ void appendJsonString(std::string& out, std::string_view text) {
 
 void appendCsvField(std::string& out, std::string_view text) {
     // A plain loop: find_first_of searches the set once for every character of the text.
-    const auto special = [](char c) {
+    const auto needsQuotes = [](char c) {
         return c == ',' || c == '"' || c == '\r' || c == '\n' || c == ';' || c == '\t';
     };
-    if (std::none_of(text.begin(), text.end(), special)) {
+    const bool formula = !text.empty() && startsFormula(text.front());
+    if (!formula &&
+        std::none_of(text.begin(), text.end(), [&](char c) { return needsQuotes(c) || c == 0; })) {
         out.append(text);
         return;
     }
-    out.push_back('"');
+    const bool quoted = std::any_of(text.begin(), text.end(), needsQuotes);
+    if (quoted) {
+        out.push_back('"');
+    }
+    if (formula) {
+        out.push_back('\'');
+    }
     for (const char c : text) {
         if (c == '"') {
             out.push_back('"');
         }
-        out.push_back(c);
+        if (c == 0) {
+            out.append(kReplacementCharacter);
+        } else {
+            out.push_back(c);
+        }
     }
-    out.push_back('"');
+    if (quoted) {
+        out.push_back('"');
+    }
 }
 
 namespace {
@@ -313,15 +392,16 @@ std::string itemText(const ItemOutcome& item, Language language) {
         out.append(value);
         out.push_back('\n');
     };
+    // The tag and an error message may echo the input: escaped, so that they stay on their line.
     if (!item.tag.empty()) {
-        line(dutch ? "Kenmerk:    " : "Tag:        ", item.tag);
+        line(dutch ? "Kenmerk:    " : "Tag:        ", escapeControls(item.tag));
     }
     if (item.table) {
         line(dutch ? "Tabel:      " : "Table:      ", std::to_string(*item.table));
     }
     if (!classified(item)) {
         line(dutch ? "Categorie:  " : "Category:   ", "?");
-        line(dutch ? "Fout:       " : "Error:      ", item.error->message);
+        line(dutch ? "Fout:       " : "Error:      ", escapeControls(item.error->message));
         return out;
     }
     const CategoryCode code = item.classification.category;
@@ -371,7 +451,7 @@ std::string itemText(const ItemOutcome& item, Language language) {
         }
     }
     if (item.error) {
-        line(dutch ? "Fout:       " : "Error:      ", item.error->message);
+        line(dutch ? "Fout:       " : "Error:      ", escapeControls(item.error->message));
     }
     return out;
 }

@@ -308,6 +308,49 @@ std::optional<double> parseLocaleNumber(std::string_view text, const NumberForma
     return value;
 }
 
+Grouping checkGrouping(std::string_view text, const NumberFormat& format) {
+    const std::string_view group = format.group;
+    if (group.empty() || group == format.decimal || text.find(group) == std::string_view::npos) {
+        return Grouping::Plain;
+    }
+    text = trimmed(text);
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        text.remove_prefix(1);
+    }
+    const auto digitRun = [&text] {
+        std::size_t length = 0;
+        while (length < text.size() && isDigit(text[length])) {
+            ++length;
+        }
+        const std::string_view run = text.substr(0, length);
+        text.remove_prefix(length);
+        return run;
+    };
+    const std::string_view first = digitRun();
+    if (first.empty() || !text.starts_with(group)) {
+        return Grouping::Plain;
+    }
+    if (first.find_first_not_of('0') == std::string_view::npos) {
+        return Grouping::ZeroGroup;
+    }
+    text.remove_prefix(group.size());
+    if (first.size() > 3 || digitRun().size() != 3) {
+        return Grouping::Plain; // not a grouped number at all, or not this doubt
+    }
+    // An exponent may follow ("1,500e3" is 1500e3 or 1.5e3); anything else settles the reading
+    // (a decimal separator, a second group) or makes the text no number.
+    if (!text.empty() && (text.front() == 'e' || text.front() == 'E')) {
+        text.remove_prefix(1);
+        if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+            text.remove_prefix(1);
+        }
+        if (digitRun().empty()) {
+            return Grouping::Plain;
+        }
+    }
+    return text.empty() ? Grouping::Ambiguous : Grouping::Plain;
+}
+
 std::string formatFixed(std::string_view text, const NumberFormat& format) {
     const auto value = parseLocaleNumber(text, format);
     if (!value) {

@@ -29,6 +29,18 @@ std::optional<double> parseLocaleNumber(std::string_view text, const NumberForma
     return parseLocaleNumber(text, format).has_value();
 }
 
+// Where a number is typed without the user's own locale to go by (the options of keturo-cli and
+// the equipment lists it reads), a group separator may well be the decimal separator of another
+// locale. Such a text is checked before it is read; the screens read with the user's locale and
+// need no such check.
+enum class Grouping {
+    Plain,     // nothing to doubt: parseLocaleNumber reads it
+    Ambiguous, // the only separator is one group separator followed by exactly three digits
+               // ("1,500" with '.' decimals, "1.500" with ','): 1500 or 1.5, so neither is taken
+    ZeroGroup, // a first group of 0 ("0,010" with '.' decimals) is never a grouped number
+};
+Grouping checkGrouping(std::string_view text, const NumberFormat& format);
+
 // A numeric text rewritten with exactly two decimals, at least one integer digit and no group
 // separators (12.5 -> "12,50" on a Dutch locale). A text that is not numeric comes back as is.
 std::string formatFixed(std::string_view text, const NumberFormat& format);

@@ -92,8 +92,6 @@ inline constexpr BiText kNoPrinter{
 inline constexpr BiText kSaveAsPdf{"Opslaan als PDF", "Save as PDF"};
 inline constexpr BiText kSavedAsPdf{"De pagina is als PDF-bestand opgeslagen in:\n%1",
                                     "The page has been saved as a PDF file in:\n%1"};
-inline constexpr BiText kPdfFailed{"Het PDF-bestand kon niet worden geschreven:\n%1",
-                                   "The PDF file could not be written:\n%1"};
 inline constexpr BiText kPrinterError{
     "De printer meldt een fout; de pagina is mogelijk niet afgedrukt.",
     "The printer reported an error; the page may not have been printed."};

@@ -1,14 +1,13 @@
 #include "print/pdf_report.h"
 
 #include "charts/chart_definition.h"
+#include "cli/messages.h"
 #include "engine/classification.h"
 #include "print/report_command.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPainter>
-#include <QPdfWriter>
 
 namespace keturo::print {
 
@@ -76,29 +75,31 @@ PedPage pageForItem(const QString& description, const cli::ItemSpec& spec,
     return page;
 }
 
-PdfReport::PdfReport(const QString& path, Language language, const NumberFormat& format,
-                     std::string& problem)
-    : application_(guiApplicationIfNone()), path_(path), language_(language), format_(format),
-      date_(QDate::currentDate()) {
-    charts::registerFontSubstitutions();
-    QFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) {
-        problem = "cannot write '" + path_.toStdString() + "': " + file.errorString().toStdString();
-        problem_ = problem;
-        return;
+std::string cannotWrite(const QString& path, const QString& detail, Language language) {
+    std::string text(cli::say(language, "kan niet schrijven: ", "cannot write "));
+    if (path == QLatin1String("-")) {
+        text.append(cli::say(language, "de standaarduitvoer", "standard output"));
+    } else {
+        text.append("'").append(path.toStdString()).append("'");
     }
-    created_ = true;
+    if (!detail.isEmpty()) {
+        text.append(": ").append(detail.toStdString());
+    }
+    return text;
 }
 
-PdfReport::~PdfReport() {
-    if (!finished_) {
-        // An unfinished report (the list could not be read to its end) leaves no file behind.
-        if (painter_ && painter_->isActive()) {
-            painter_->end();
-        }
-        discardFile();
+PdfReport::PdfReport(const QString& path, Language language, const NumberFormat& format,
+                     std::string& problem, std::FILE* standardOutput)
+    : application_(guiApplicationIfNone()), language_(language), format_(format),
+      date_(QDate::currentDate()), file_(path, QPageSize(QPageSize::A4), standardOutput) {
+    charts::registerFontSubstitutions();
+    if (!file_.open()) {
+        problem = cannotWrite(path, file_.errorString(), language_);
+        problem_ = problem;
     }
 }
+
+PdfReport::~PdfReport() = default; // an unfinished report leaves the path as it was
 
 void PdfReport::addPage(const cli::ItemSpec& spec, const cli::ItemOutcome& item) {
     addPage(pageForItem(QString::fromStdString(spec.tag), spec, item, language_, format_, date_));
@@ -108,50 +109,28 @@ void PdfReport::addPage(const PedPage& page) {
     if (!problem_.empty()) {
         return;
     }
-    if (!writer_) {
-        writer_ = std::make_unique<QPdfWriter>(path_);
-        writer_->setPageSize(QPageSize(QPageSize::A4));
-        writer_->setPageOrientation(QPageLayout::Portrait);
-        writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer_->setResolution(static_cast<int>(kTwipsPerInch)); // device units are twips
-        writer_->setCreator(QStringLiteral("Keturo " KETURO_VERSION));
-        writer_->setTitle(QStringLiteral("Keturo"));
-        painter_ = std::make_unique<QPainter>();
-        if (!painter_->begin(writer_.get())) {
-            problem_ = "cannot write '" + path_.toStdString() + "'";
-            return;
-        }
-    } else if (!writer_->newPage()) {
-        problem_ = "cannot add a page to '" + path_.toStdString() + "'";
-        return;
+    const PageContent& content = page.content();
+    if (!file_.addPage(QPageLayout::Portrait, QSizeF(kPageWidth, kPageHeight),
+                       [&content](QPainter& painter) { paintPage(painter, content); })) {
+        problem_ = cannotWrite(file_.path(), file_.errorString(), language_);
     }
-    // The layout in the middle of the sheet.
-    painter_->save();
-    painter_->translate((writer_->width() - kPageWidth) / 2, (writer_->height() - kPageHeight) / 2);
-    paintPage(*painter_, page.content());
-    painter_->restore();
-    ++pages_;
 }
 
 std::string PdfReport::finish() {
-    finished_ = true;
-    if (painter_ && painter_->isActive() && !painter_->end()) {
-        problem_ = "writing '" + path_.toStdString() + "' failed";
-    }
-    if (problem_.empty() && pages_ == 0) {
-        problem_ = "no item was classified, so no report was written";
-    }
     if (!problem_.empty()) {
-        discardFile();
+        file_.discard();
+        return problem_;
     }
-    return problem_;
-}
-
-void PdfReport::discardFile() {
-    if (created_) {
-        QFile::remove(path_);
-        created_ = false;
+    if (file_.pageCount() == 0) {
+        file_.discard();
+        return std::string(
+            cli::say(language_, "geen enkel item is ingedeeld, dus er is geen rapport geschreven",
+                     "no item was classified, so no report was written"));
     }
+    if (!file_.finish()) {
+        return cannotWrite(file_.path(), file_.errorString(), language_);
+    }
+    return {};
 }
 
 std::unique_ptr<cli::BatchReport> openBatchReport(const std::string& path, Language language,

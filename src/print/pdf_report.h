@@ -3,6 +3,7 @@
 // by the same code as the printed page, as text and lines rather than a picture.
 
 #include "cli/cli.h"
+#include "print/pdf_file.h"
 #include "print/ped_page.h"
 
 #include <QDate>
@@ -10,8 +11,6 @@
 #include <memory>
 
 class QGuiApplication;
-class QPdfWriter;
-class QPainter;
 
 namespace keturo::print {
 
@@ -27,9 +26,10 @@ PedPage pageForItem(const QString& description, const cli::ItemSpec& spec,
 
 class PdfReport : public cli::BatchReport {
 public:
-    // Checks that `path` can be written (`problem` tells why not); the pages follow.
+    // Checks that `path` can be written (`problem` tells why not, in `language`) and opens the
+    // file beside it; the pages follow. "-" is standard output (`standardOutput`).
     PdfReport(const QString& path, Language language, const NumberFormat& format,
-              std::string& problem);
+              std::string& problem, std::FILE* standardOutput = stdout);
     ~PdfReport() override;
     PdfReport(const PdfReport&) = delete;
     PdfReport& operator=(const PdfReport&) = delete;
@@ -37,25 +37,22 @@ public:
     // A page for a classified row; the tag is its description.
     void addPage(const cli::ItemSpec& spec, const cli::ItemOutcome& item) override;
     void addPage(const PedPage& page);
-    // Finishes the file; a report without pages is a problem and leaves no file behind.
+    // Finishes the file and puts it in place; a report without pages is a problem and leaves the
+    // path as it was, and so does any failure to write.
     std::string finish() override;
 
-    [[nodiscard]] int pageCount() const { return pages_; }
+    [[nodiscard]] int pageCount() const { return file_.pageCount(); }
 
 private:
-    void discardFile();
-
     std::unique_ptr<QGuiApplication> application_; // when the program has none of its own
-    QString path_;
     Language language_;
     NumberFormat format_;
     QDate date_;
-    std::unique_ptr<QPdfWriter> writer_;
-    std::unique_ptr<QPainter> painter_;
-    int pages_ = 0;
-    bool created_ = false; // the file is ours to remove again
-    bool finished_ = false;
+    PdfFile file_;
     std::string problem_;
 };
+
+// "cannot write 'x.pdf': No space left on device", in `language`.
+std::string cannotWrite(const QString& path, const QString& detail, Language language);
 
 } // namespace keturo::print

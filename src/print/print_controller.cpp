@@ -51,8 +51,14 @@ void PrintController::okPressed() {
 
 void PrintController::print(const PedPage& page) {
     seams_.printer.setOrientation(platform::PageOrientation::Portrait);
+    // The printer gets the page as one image; a PDF file gets the same page as text and lines.
+    const PageContent& content = page.content();
+    const platform::PageDrawing drawing{
+        QSizeF(kPageWidth, kPageHeight),
+        [&content](QPainter& painter) { paintPage(painter, content); }};
     runPrintJob(seams_.printer, seams_.dialogs, owner_.data(), page.render(dotsPerInch_),
-                dotsPerInch_, textIn(texts::kDataPrinted, page.language()), page.language());
+                dotsPerInch_, textIn(texts::kDataPrinted, page.language()), page.language(),
+                &drawing);
 }
 
 QString shortDate(const QDate& date) {

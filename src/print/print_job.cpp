@@ -6,8 +6,9 @@ namespace keturo::print {
 
 bool runPrintJob(platform::Printer& printer, platform::Dialogs& dialogs, QWidget* owner,
                  const QImage& image, double dotsPerInch, const QString& printedMessage,
-                 Language language) {
-    const bool printed = printer.printImage(image, dotsPerInch);
+                 Language language, const platform::PageDrawing* drawing) {
+    const bool printed = drawing != nullptr ? printer.printPage(image, dotsPerInch, *drawing)
+                                            : printer.printImage(image, dotsPerInch);
     if (printed) {
         dialogs.show(owner, platform::informationMessage(printedMessage));
     }

@@ -1,10 +1,11 @@
 #include "print/qt_printer.h"
 
+#include "print/page_painter.h"
 #include "print/page_texts.h"
+#include "print/pdf_file.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -18,6 +19,12 @@ bool anyPrinterInstalled() {
     return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
+void showPrintDialog(QPrinter& printer, QWidget* owner) {
+    QPrintDialog dialog(&printer, owner);
+    dialog.setWindowTitle(QStringLiteral("Page Setup"));
+    dialog.exec();
+}
+
 QString defaultPdfPath() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty()) {
@@ -26,11 +33,18 @@ QString defaultPdfPath() {
     return QDir(folder).filePath(QStringLiteral("Keturo.pdf"));
 }
 
+QPageLayout::Orientation pageOrientation(platform::PageOrientation orientation) {
+    return orientation == platform::PageOrientation::Portrait ? QPageLayout::Portrait
+                                                              : QPageLayout::Landscape;
+}
+
 } // namespace
 
-QtPrinter::QtPrinter(platform::Dialogs& dialogs, FileChooser& files, Availability available)
+QtPrinter::QtPrinter(platform::Dialogs& dialogs, FileChooser& files, Availability available,
+                     SetupDialog setupDialog)
     : dialogs_(dialogs), files_(files),
-      available_(available ? std::move(available) : Availability(anyPrinterInstalled)) {}
+      available_(available ? std::move(available) : Availability(anyPrinterInstalled)),
+      setupDialog_(setupDialog ? std::move(setupDialog) : SetupDialog(showPrintDialog)) {}
 
 QPrinter& QtPrinter::chosenPrinter() const {
     // Made on first use: asking the print system costs start-up time nobody printing pays.
@@ -50,46 +64,45 @@ void QtPrinter::setOrientation(platform::PageOrientation orientation) {
     orientation_ = orientation;
 }
 
-bool QtPrinter::beginJob() {
-    if (available_()) {
-        device_ = &chosenPrinter();
-    } else {
-        QWidget* owner = QApplication::activeWindow();
-        if (!dialogs_.show(owner,
-                           platform::okCancelQuestion(textIn(texts::kNoPrinter, language_)))) {
-            return false;
-        }
-        const QString path =
-            files_.choosePdfFile(owner, textIn(texts::kSaveAsPdf, language_), defaultPdfPath());
-        if (path.isEmpty()) {
-            return false;
-        }
-        pdf_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        pdf_->setOutputFormat(QPrinter::PdfFormat);
-        pdf_->setOutputFileName(path);
-        device_ = pdf_.get();
-    }
-    device_->setPageOrientation(orientation_ == platform::PageOrientation::Portrait
-                                    ? QPageLayout::Portrait
-                                    : QPageLayout::Landscape);
-    if (!painter_.begin(device_)) {
-        device_ = nullptr;
+bool QtPrinter::openPdf(const QString& path, bool chosenInSetup) {
+    // The sheet of the printer set-up where the user chose one there, else A4 like the reports.
+    const QPageSize sheet =
+        chosenInSetup ? chosenPrinter().pageLayout().pageSize() : QPageSize(QPageSize::A4);
+    pdf_ = std::make_unique<PdfFile>(path, sheet);
+    if (!pdf_->open()) {
         pdf_.reset();
         return false;
     }
-    firstPage_ = true;
     return true;
 }
 
-bool QtPrinter::printImage(const QImage& image, double dotsPerInch) {
-    if (image.isNull() || !(dotsPerInch > 0)) {
-        return false;
+bool QtPrinter::beginJob() {
+    // Qt's "print to file" chosen in the set-up is where the prints go, printer or none.
+    if (printer_ && printer_->outputFormat() == QPrinter::PdfFormat &&
+        !printer_->outputFileName().isEmpty()) {
+        return openPdf(printer_->outputFileName(), true);
     }
-    if (device_ == nullptr) {
-        if (!beginJob()) {
+    if (available_()) {
+        device_ = &chosenPrinter();
+        device_->setPageOrientation(pageOrientation(orientation_));
+        if (!painter_.begin(device_)) {
+            device_ = nullptr;
             return false;
         }
-    } else if (!firstPage_ && !device_->newPage()) {
+        firstPage_ = true;
+        return true;
+    }
+    QWidget* owner = QApplication::activeWindow();
+    if (!dialogs_.show(owner, platform::okCancelQuestion(textIn(texts::kNoPrinter, language_)))) {
+        return false;
+    }
+    const QString path =
+        files_.choosePdfFile(owner, textIn(texts::kSaveAsPdf, language_), defaultPdfPath());
+    return !path.isEmpty() && openPdf(path, false);
+}
+
+bool QtPrinter::printOnDevice(const QImage& image, double dotsPerInch) {
+    if (!firstPage_ && !device_->newPage()) {
         return false;
     }
     firstPage_ = false;
@@ -107,32 +120,66 @@ bool QtPrinter::printImage(const QImage& image, double dotsPerInch) {
     return device_->printerState() != QPrinter::Error;
 }
 
+bool QtPrinter::printImage(const QImage& image, double dotsPerInch) {
+    if (image.isNull() || !(dotsPerInch > 0)) {
+        return false;
+    }
+    if (device_ == nullptr && !pdf_ && !beginJob()) {
+        return false;
+    }
+    if (device_ != nullptr) {
+        return printOnDevice(image, dotsPerInch);
+    }
+    const QSizeF twips(image.width() / dotsPerInch * kTwipsPerInch,
+                       image.height() / dotsPerInch * kTwipsPerInch);
+    return pdf_->addPage(pageOrientation(orientation_), twips, [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(QRectF(QPointF(0, 0), twips), image);
+    });
+}
+
+bool QtPrinter::printPage(const QImage& image, double dotsPerInch,
+                          const platform::PageDrawing& drawing) {
+    if (device_ == nullptr && !pdf_ && !beginJob()) {
+        return false;
+    }
+    if (pdf_ && drawing.paint && drawing.twips.isValid()) {
+        return pdf_->addPage(pageOrientation(orientation_), drawing.twips, drawing.paint);
+    }
+    return printImage(image, dotsPerInch);
+}
+
 void QtPrinter::endJob() {
+    QWidget* owner = QApplication::activeWindow();
+    if (pdf_) {
+        const std::unique_ptr<PdfFile> pdf = std::move(pdf_);
+        if (pdf->pageCount() == 0) {
+            return; // nothing was printed, and the print says so itself
+        }
+        if (pdf->finish()) {
+            dialogs_.show(owner, platform::informationMessage(
+                                     textIn(texts::kSavedAsPdf, language_)
+                                         .arg(QDir::toNativeSeparators(pdf->path()))));
+        } else {
+            // Whatever was at the path stays as it was.
+            dialogs_.show(owner,
+                          platform::informationMessage(textIn(texts::kNotPrinted, language_)));
+        }
+        return;
+    }
     if (device_ == nullptr) {
         return;
     }
     painter_.end();
-    const bool failed = device_->printerState() == QPrinter::Error;
-    QWidget* owner = QApplication::activeWindow();
-    if (pdf_) {
-        const QString path = pdf_->outputFileName();
-        const QFileInfo written(path);
-        const bool ok = !failed && written.exists() && written.size() > 0;
-        const BiText& text = ok ? texts::kSavedAsPdf : texts::kPdfFailed;
-        dialogs_.show(owner, platform::informationMessage(
-                                 textIn(text, language_).arg(QDir::toNativeSeparators(path))));
-    } else if (failed) {
+    if (device_->printerState() == QPrinter::Error) {
         dialogs_.show(owner, platform::informationMessage(textIn(texts::kPrinterError, language_)));
     }
     device_ = nullptr;
-    pdf_.reset();
 }
 
 void QtPrinter::setup(QWidget* owner) {
     // Whatever happens in the dialog, nothing is reported: a cancel leaves the printer as it was.
-    QPrintDialog dialog(&chosenPrinter(), owner);
-    dialog.setWindowTitle(QStringLiteral("Page Setup"));
-    dialog.exec();
+    setupDialog_(chosenPrinter(), owner);
 }
 
 } // namespace keturo::print

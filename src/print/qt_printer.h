@@ -1,7 +1,10 @@
 #pragma once
 // The printer of the program: one QPrinter chosen in the printer set-up and used by every later
-// print, each print setting its own orientation. When no printer is available the page can be
-// saved as a PDF file instead; the user is told where it went.
+// print, each print setting its own orientation. A PDF file instead of a printer, either Qt's
+// "print to file" chosen in the set-up or, when no printer is available, a file the user is asked
+// for, is written safely (beside its target, renamed into place only when complete) and gets a
+// page that is also a drawing as text and lines; the user is told where it went, or that nothing
+// was printed.
 
 #include "engine/texts.h"
 #include "platform/dialogs.h"
@@ -17,12 +20,17 @@ class QPrinter;
 
 namespace keturo::print {
 
+class PdfFile;
+
 class QtPrinter : public platform::Printer {
 public:
     // Whether a printer is installed; the default asks the print system.
     using Availability = std::function<bool()>;
+    // The system's printer dialog on the chosen printer; the default is Qt's, titled "Page Setup".
+    using SetupDialog = std::function<void(QPrinter&, QWidget*)>;
 
-    QtPrinter(platform::Dialogs& dialogs, FileChooser& files, Availability available = {});
+    QtPrinter(platform::Dialogs& dialogs, FileChooser& files, Availability available = {},
+              SetupDialog setupDialog = {});
     ~QtPrinter() override;
     QtPrinter(const QtPrinter&) = delete;
     QtPrinter& operator=(const QtPrinter&) = delete;
@@ -34,9 +42,14 @@ public:
     // Opens the job on its first page; false when nothing could be printed (no printer and the
     // PDF declined, or the printer or the file refused the job).
     bool printImage(const QImage& image, double dotsPerInch) override;
-    // Releases the sheet; a PDF is written now, and the user is told where.
+    // As printImage; a PDF file gets the drawing instead of the image.
+    bool printPage(const QImage& image, double dotsPerInch,
+                   const platform::PageDrawing& drawing) override;
+    // Releases the sheet; a PDF is put in place now, and the user is told where, or that the
+    // data has not been printed when it could not be written.
     void endJob() override;
-    // The system's printer dialog, titled "Page Setup"; a cancel changes nothing and says nothing.
+    // The system's printer dialog; a cancel changes nothing and says nothing. A printer or Qt's
+    // print to file chosen there is where every later print goes.
     void setup(QWidget* owner) override;
 
     // The printer every print goes to while one is available.
@@ -44,15 +57,18 @@ public:
 
 private:
     bool beginJob();
+    bool openPdf(const QString& path, bool chosenInSetup);
+    bool printOnDevice(const QImage& image, double dotsPerInch);
 
     platform::Dialogs& dialogs_;
     FileChooser& files_;
     Availability available_;
+    SetupDialog setupDialog_;
     Language language_ = Language::Dutch;
     platform::PageOrientation orientation_ = platform::PageOrientation::Portrait;
     mutable std::unique_ptr<QPrinter> printer_;
-    std::unique_ptr<QPrinter> pdf_; // the job of the moment, when it goes to a file
-    QPrinter* device_ = nullptr;    // the job of the moment
+    std::unique_ptr<PdfFile> pdf_; // the job of the moment, when it goes to a file
+    QPrinter* device_ = nullptr;   // the job of the moment, when it goes to the printer
     QPainter painter_;
     bool firstPage_ = true;
 };

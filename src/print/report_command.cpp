@@ -25,52 +25,83 @@ std::vector<cli::OptionSpec> reportOptions() {
 
 } // namespace
 
+std::string_view reportHelp() {
+    return R"(Usage: keturo-cli report --out FILE.pdf|- [--description TEXT] [--lang nl|en]
+                         [--decimal .|,] --type vessel|piping|fired --state gas|liquid
+                         --group 1|2 --ps NUMBER --size NUMBER [--unstable yes|no]
+                         [--ts350 yes|no] [--kvi] [--kvi-class a|b] [--kvi-purpose N] [--tag TEXT]
+
+Writes the printed PED page of one item as a one-page PDF: the description, the table, the
+category and modules, the design data and the chart with the operating point. The item is
+described with the options of keturo-cli classify (see keturo-cli classify --help).
+
+  --out          the PDF file; - writes it to standard output (a file named - is ./-). The file
+                 is written beside its target and replaced only when it is complete; a target
+                 that is not a regular file is refused
+  --description  the description printed on the page
+
+Exit status: 0 written, 1 the item had an error (no report written), 2 usage error or failed
+write.
+)";
+}
+
 int runReportCommand(std::span<const std::string_view> args, const cli::Streams& streams) {
+    const cli::Command command(streams, args, "report");
     const std::vector<cli::OptionSpec> specs = reportOptions();
-    const cli::ParsedOptions options = cli::parseOptions(args, specs);
+    const cli::ParsedOptions options = cli::parseOptions(args, specs, command.language());
+    if (options.help) {
+        return command.print(reportHelp());
+    }
     if (!options.error.empty()) {
-        return cli::usageError(streams, options.error);
+        return command.usage(options.error);
     }
     if (!options.positionals.empty()) {
-        return cli::usageError(streams,
-                               "unexpected argument '" + options.positionals.front() + "'");
+        return command.unexpectedArgument(options.positionals.front());
     }
-    if (options.get("out").empty()) {
-        return cli::usageError(streams, "give the PDF file with --out FILE.pdf");
+    const std::string_view out = options.get("out");
+    if (out.empty()) {
+        return command.usage("geef het PDF-bestand met --out BESTAND.pdf",
+                             "give the PDF file with --out FILE.pdf");
+    }
+    if (const std::string refused = cli::refusedTarget(out, command.language()); !refused.empty()) {
+        return command.usage(refused);
     }
     Language language = Language::English;
     NumberFormat format;
     if (!cli::parseLanguage(options.get("lang"), language)) {
-        return cli::usageError(streams, "--lang must be nl or en");
+        return command.usage("--lang moet nl of en zijn", "--lang must be nl or en");
     }
     if (!cli::parseDecimal(options.get("decimal"), format)) {
-        return cli::usageError(streams, "--decimal must be . or ,");
+        return command.usage("--decimal moet . of , zijn", "--decimal must be . or ,");
     }
     cli::ItemSpec spec;
-    if (const std::string problem = cli::readClassifyItem(options, spec); !problem.empty()) {
-        return cli::usageError(streams, problem);
+    if (const std::string problem = cli::readClassifyItem(options, spec, language);
+        !problem.empty()) {
+        return command.usage(problem);
     }
     const cli::ItemOutcome item = cli::evaluate(spec, format, language);
     if (!item.ok()) {
-        std::fprintf(streams.err, "keturo-cli: %s; no report written\n",
-                     item.error->message.c_str());
-        return item.error->code == "invalid_purpose" ? cli::kExitUsage : cli::kExitItemError;
+        if (item.error->code == "invalid_purpose") {
+            return command.usage(item.error->message);
+        }
+        command.failure(
+            item.error->message +
+            std::string(command.say("; er is geen rapport geschreven", "; no report written")));
+        return cli::kExitItemError;
     }
 
     std::string problem;
-    PdfReport report(QString::fromUtf8(options.get("out").data(),
-                                       static_cast<qsizetype>(options.get("out").size())),
-                     language, format, problem);
+    PdfReport report(QString::fromUtf8(out.data(), static_cast<qsizetype>(out.size())), language,
+                     format, problem, streams.out);
     if (!problem.empty()) {
-        return cli::usageError(streams, problem);
+        return command.failure(problem);
     }
     const std::string_view description = options.get("description");
     report.addPage(pageForItem(
         QString::fromUtf8(description.data(), static_cast<qsizetype>(description.size())), spec,
         item, language, format, QDate::currentDate()));
     if (const std::string failure = report.finish(); !failure.empty()) {
-        std::fprintf(streams.err, "keturo-cli: %s\n", failure.c_str());
-        return cli::kExitUsage;
+        return command.failure(failure);
     }
     return cli::kExitOk;
 }

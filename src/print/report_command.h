@@ -1,7 +1,7 @@
 #pragma once
 // keturo-cli report: the printed PED page of one item as a one-page PDF.
 //
-//   keturo-cli report --out FILE.pdf [--lang nl|en] [--description TEXT] <the classify options>
+//   keturo-cli report --out FILE.pdf|- [--lang nl|en] [--description TEXT] <the classify options>
 //
 // and the report of keturo-cli batch --report FILE.pdf: one such page for every classified row.
 
@@ -15,6 +15,7 @@
 namespace keturo::print {
 
 int runReportCommand(std::span<const std::string_view> args, const cli::Streams& streams);
+std::string_view reportHelp();
 
 std::unique_ptr<cli::BatchReport> openBatchReport(const std::string& path, Language language,
                                                   const NumberFormat& format, std::string& problem);

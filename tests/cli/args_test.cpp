@@ -33,11 +33,40 @@ TEST(ParseOptions, MistakesAreNamed) {
         {{"--ps"}, "option '--ps' needs a value"},
         {{"--ps", "1", "--ps", "2"}, "option '--ps' given more than once"},
         {{"--kvi=yes"}, "option '--kvi' takes no value"},
-        {{"--"}, "unknown option '--'"},
+        // A value never starts with "--": the next option is not swallowed as one.
+        {{"--ps", "--kvi"}, "option '--ps' needs a value"},
+        {{"--ps", "--size", "10"}, "option '--ps' needs a value"},
+        {{"--ps", "--"}, "option '--ps' needs a value"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
         EXPECT_EQ(parse(c.words).error, c.error);
     }
+    // The same mistakes said in Dutch.
+    EXPECT_EQ(parseOptions(std::vector<std::string_view>{"--ps"}, kSpec, Language::Dutch).error,
+              "optie '--ps' heeft een waarde nodig");
+    EXPECT_EQ(parseOptions(std::vector<std::string_view>{"--x"}, kSpec, Language::Dutch).error,
+              "onbekende optie '--x'");
+}
+
+TEST(ParseOptions, DoubleDashEndsTheOptionsAndHelpEndsTheReading) {
+    auto parsed = parse({"--kvi", "--", "--ps", "-", "--x.csv"});
+    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+    EXPECT_TRUE(parsed.has("kvi"));
+    EXPECT_FALSE(parsed.has("ps"));
+    EXPECT_EQ(parsed.positionals, (std::vector<std::string>{"--ps", "-", "--x.csv"}));
+
+    for (const std::vector<std::string_view>& words : {std::vector<std::string_view>{"--help"},
+                                                       {"--ps", "1", "-h", "--bogus"},
+                                                       {"--kvi", "--help", "--kvi"}}) {
+        parsed = parse(words);
+        EXPECT_TRUE(parsed.help);
+        EXPECT_TRUE(parsed.error.empty()) << parsed.error;
+    }
+    // After "--" it is a word like any other; as a value it is a value.
+    EXPECT_FALSE(parse({"--", "--help"}).help);
+    EXPECT_FALSE(parse({"--ps", "-h"}).help);
+    EXPECT_EQ(parse({"--ps", "-h"}).get("ps"), "-h");
 }
 
 } // namespace

@@ -2,10 +2,9 @@
 # Runs the built keturo-cli on small inputs and compares what it prints and its exit status.
 # Usage: KETURO_CLI=path/to/keturo-cli cli_test.sh DATA_DIR
 set -uo pipefail
-cli="${KETURO_CLI:?set KETURO_CLI}"
 data="$1"
-# shellcheck source=../shell_checks.sh
-source "$(dirname "$0")/../shell_checks.sh"
+# shellcheck source=harness.sh
+source "$(dirname "$0")/harness.sh"
 
 # expect NAME EXPECTED_STATUS EXPECTED_STDOUT_FILE -- COMMAND...
 expect() {
@@ -58,7 +57,7 @@ if grep -qF '"table": "", "class_text": "", "category_shown": "I", "verdict": "p
 if grep -q 'Not Compulsary' "$work/out" && grep -q 'rule 13 of table 6' "$work/out"; then pass; else fail "text format"; cat "$work/out"; fi
 
 expect batch_mixed 1 "$data/mixed.expected.csv" -- "$cli" batch "$data/mixed.csv"
-expect batch_dutch 0 "$data/dutch.expected.csv" -- "$cli" batch --decimal , --lang nl "$data/dutch.csv"
+expect batch_dutch 1 "$data/dutch.expected.csv" -- "$cli" batch --decimal , --lang nl "$data/dutch.csv"
 "$cli" batch --format json <"$data/mixed.csv" >"$work/out"
 if [[ $(wc -l <"$work/out") -eq 12 ]] && sed -n 5p "$work/out" | grep -qF '"tag": "S1", "table": 1, "category": "IV"' && sed -n 7p "$work/out" | grep -qF '"error": {"code": "invalid_row", "message": "unknown equipment type '"'"'tank'"'"'"}'; then pass; else fail "batch json from stdin"; cat "$work/out"; fi
 
@@ -77,5 +76,148 @@ usage_error bad_lang "$cli" batch --lang fr "$data/mixed.csv"
 
 "$cli" --version >"$work/out" && grep -qx 'keturo-cli 4.0.3' "$work/out" && pass || fail "--version"
 "$cli" --help >"$work/out" && grep -q 'keturo-cli batch' "$work/out" && pass || fail "--help"
+
+# ---- Every subcommand answers --help; a failed write of any output is exit 2 ----------------
+for command in classify batch; do
+  "$cli" "$command" --help >"$work/out" 2>"$work/err"
+  [[ $? -eq 0 && ! -s "$work/err" ]] && head -1 "$work/out" | grep -q "^Usage: keturo-cli $command " &&
+    pass || fail "$command --help"
+done
+# write_fails NAME COMMAND...: stdout is /dev/full: exit 2, one line on stderr
+write_fails() {
+  local name="$1"
+  shift
+  "$@" >/dev/full 2>"$work/err" </dev/null
+  local got=$?
+  if [[ $got -ne 2 || $(wc -l <"$work/err") -ne 1 ]] || ! grep -q '^keturo-cli: writing the output failed' "$work/err"; then
+    fail "$name to a full stdout: exit $got"; cat "$work/err"; return
+  fi
+  pass
+}
+write_fails help "$cli" --help
+write_fails version "$cli" --version
+write_fails classify_help "$cli" classify --help
+write_fails batch_help "$cli" batch --help
+write_fails classify "$cli" classify --type vessel --state gas --group 1 --ps 10 --size 10
+write_fails classify_json "$cli" classify --type vessel --state gas --group 1 --ps 10 --size 10 --format json
+write_fails batch "$cli" batch "$data/mixed.csv"
+# When standard output fails the list is no longer read: an endless list ends at once.
+(echo tag,type,state,group,ps,size; yes V,vessel,gas,1,10,10) | timeout 60 "$cli" batch >/dev/full 2>/dev/null
+[[ ${PIPESTATUS[1]} -eq 2 ]] && pass || fail "batch goes on reading after its output failed"
+
+# ---- Options: -- ends them, a value never starts with --, - is standard input -------------------
+printf 'tag,type,state,group,ps,size\nD,vessel,gas,1,10,10\n' >"$work/--x.csv"
+(cd "$work" && "$cli" batch -- --x.csv >"$work/out" 2>"$work/err") && grep -q '^D,1,II,' "$work/out" &&
+  pass || fail "a file named --x.csv after --"
+cp "$work/--x.csv" "$work/-"
+(cd "$work" && "$cli" batch ./- >"$work/out") && grep -q '^D,1,II,' "$work/out" && pass || fail "./- is a file"
+"$cli" batch - <"$work/--x.csv" >"$work/out" && grep -q '^D,1,II,' "$work/out" && pass || fail "- is standard input"
+"$cli" classify --ps --size 10 --type vessel --state gas --group 1 >"$work/out" 2>"$work/err"
+[[ $? -eq 2 ]] && grep -q "option '--ps' needs a value" "$work/err" && pass || fail "--ps --size 10"
+
+# ---- Numbers that read two ways are refused, with a hint; unambiguous forms still work ---------
+# number NAME STATUS TEXT_IN_OUTPUT -- CLASSIFY OPTIONS...
+number() {
+  local name="$1" status="$2" wanted="$3"
+  shift 4
+  "$cli" classify --type vessel --state gas --group 1 --format json "$@" >"$work/out" 2>"$work/err"
+  local got=$?
+  if [[ $got -ne $status ]] || ! grep -qF -- "$wanted" "$work/out"; then
+    fail "number $name: exit $got"; cat "$work/out" "$work/err"; return
+  fi
+  pass
+}
+number comma_group_with_dot 1 '"code": "ambiguous_number", "message": "ambiguous number '"'"'1,500'"'"': write 1500, or 1,5 with --decimal ,"' -- --ps 1,500 --size 10
+number dot_group_with_comma 1 "ambiguous number '1.500': write 1500, or 1.5 with --decimal ." -- --decimal , --ps 1.500 --size 10
+number dutch_hint 1 "dubbelzinnig getal '1,500': schrijf 1500, of 1,5 met --decimal ," -- --lang nl --ps 1,500 --size 10
+number in_the_size 1 "ambiguous number '2,000'" -- --ps 2 --size 2,000
+number with_exponent 1 "ambiguous number '1,500e2': write 1500e2, or 1,5e2 with --decimal ," -- --ps 1,500e2 --size 1
+number two_groups 0 '"product": "10000000"' -- --ps 1,000,000 --size 10
+number group_and_decimal_comma 0 '"product": "12345"' -- --decimal , --ps 1.234,5 --size 10
+number decimal_comma 0 '"product": "25"' -- --decimal , --ps 2,5 --size 10
+number zero_first_group 1 '"code": "not_numeric"' -- --ps 0,010 --size 10
+number zero_first_group_comma 0 '"product": "0.1"' -- --decimal , --ps 0,010 --size 10
+
+# ---- Batch: field counts, duplicate columns, record boundaries, Dutch row errors ---------------
+printf 'tag,type,state,group,ps,size\nA,vessel,gas,1,2,5,400\nB,vessel,gas,1,"2,5",400\nC,vessel,gas,1,2\n' >"$work/fields.csv"
+"$cli" batch --decimal , "$work/fields.csv" >"$work/out"
+[[ $? -eq 1 ]] &&
+  grep -qxF 'A,,?,false,?,,,,,,"line 2: 7 fields, the header has 6 (quote a decimal comma, or use ; as the delimiter)"' "$work/out" &&
+  grep -q '^B,1,III,' "$work/out" &&
+  grep -qF 'C,,?,false,?,,,,,,"line 4: 5 fields, the header has 6' "$work/out" &&
+  pass || { fail "batch field counts"; cat "$work/out"; }
+printf 'tag;type;state;group;ps;size\nA;vessel;gas;1;2,5;400;x\n' >"$work/fields-nl.csv"
+"$cli" batch --lang nl --decimal , "$work/fields-nl.csv" >"$work/out"
+grep -qxF 'A,,?,false,?,,,,,,"regel 2: 7 velden, de kopregel heeft er 6"' "$work/out" && pass ||
+  { fail "Dutch field count without the comma hint"; cat "$work/out"; }
+printf 'tag,ps,type,state,group,size,PS\nA,1,vessel,gas,1,1,2\n' >"$work/twice.csv"
+usage_error batch_column_twice "$cli" batch "$work/twice.csv"
+grep -qF "names a column twice: 'ps'" "$work/err" && pass || fail "the doubled column is named"
+
+# An unclosed quote before 100,000 rows: one error row for the record where it starts.
+{
+  echo tag,type,state,group,ps,size
+  for i in 1 2 3; do echo "R$i,vessel,gas,1,10,10"; done
+  echo 'Q,vessel,gas,1,"10,10'
+  for ((i = 0; i < 100000; ++i)); do echo "S$i,vessel,gas,1,10,10"; done
+} >"$work/unclosed.csv"
+"$cli" batch "$work/unclosed.csv" >"$work/out"
+[[ $? -eq 1 && $(wc -l <"$work/out") -eq 5 ]] &&
+  tail -1 "$work/out" | grep -qxF 'Q,,?,false,?,,,,,,line 5: quoted field not closed before the end of the file' &&
+  pass || { fail "unclosed quote: $(wc -l <"$work/out") lines"; tail -3 "$work/out"; }
+"$cli" batch --lang nl "$work/unclosed.csv" >"$work/out"
+tail -1 "$work/out" |
+  grep -qF 'regel 5: veld tussen aanhalingstekens niet gesloten voor het einde van het bestand' &&
+  pass || fail "unclosed quote in Dutch"
+
+# A quoted field over 1 MiB holding lines that look like rows: one error row, no phantom items.
+python3 - "$work/long.csv" <<'PY'
+import sys
+with open(sys.argv[1], "w") as f:
+    f.write("tag,type,state,group,ps,size\nA,vessel,gas,1,10,10\n")
+    f.write('L,vessel,gas,1,10,"' + "F,vessel,gas,1,1000,1000\n" * 50000 + '"\n')
+    f.write("B,vessel,gas,1,10,10\n")
+PY
+"$cli" batch --format json "$work/long.csv" >"$work/out"
+[[ $? -eq 1 && $(wc -l <"$work/out") -eq 3 ]] && sed -n 2p "$work/out" | grep -qF '"line 3: row longer than 1 MiB"' &&
+  sed -n 3p "$work/out" | grep -qF '"tag": "B"' && ! grep -qF '"tag": "F"' "$work/out" &&
+  pass || { fail "overlong quoted field"; cut -c1-200 "$work/out"; }
+
+# Row and usage errors follow --lang nl.
+"$cli" classify --lang nl --type vessel --state gas --group 2 --ps 10 --size 400 --kvi-class b --kvi-purpose 4 2>"$work/err" >/dev/null
+grep -qF 'opslagdoel van tabel 2b moet 1 tot 3 zijn (zie keturo-cli classify --help)' "$work/err" && pass ||
+  { fail "Dutch purpose error"; cat "$work/err"; }
+# dutch_usage NAME TEXT -- COMMAND...: exit 2, one Dutch line
+dutch_usage() {
+  local name="$1" wanted="$2"
+  shift 3
+  usage_error "$name" "$@"
+  grep -qF -- "$wanted" "$work/err" && pass || { fail "$name: not Dutch"; cat "$work/err"; }
+}
+dutch_usage nl_unknown_option "onbekende optie '--kleur'" -- "$cli" classify --lang nl --kleur rood
+dutch_usage nl_missing_option "optie '--size' ontbreekt" -- "$cli" classify --lang=nl --type vessel --state gas --group 1 --ps 1
+dutch_usage nl_no_value "optie '--ps' heeft een waarde nodig" -- "$cli" classify --lang nl --ps --size 10
+dutch_usage nl_no_header "de invoer heeft geen kopregel" -- "$cli" batch --lang nl /dev/null
+dutch_usage nl_bad_type "--type moet vessel, piping of fired zijn" -- "$cli" classify --lang nl --type ketel --state gas --group 1 --ps 1 --size 1
+
+# ---- Output that is safe to open ------------------------------------------------------------
+printf 'tag,type,state,group,ps,size\n=HYPERLINK("http://x"),vessel,gas,1,10,10\n+31,vessel,gas,1,10,10\n-2,vessel,gas,1,10,10\n@SUM(A1),vessel,gas,1,10,10\n"\tT",vessel,gas,1,10,10\nN\0UL,vessel,gas,1,10,10\nBad\377\300,vessel,gas,1,10,10\n' >"$work/unsafe.csv"
+"$cli" batch "$work/unsafe.csv" >"$work/out"
+cut -d, -f1 "$work/out" >"$work/tags"
+tr -d '\000' <"$work/out" | cmp -s - "$work/out" && pass || fail "a NUL in the CSV output"
+grep -qxF '"'"'"'=HYPERLINK(""http://x"")"' "$work/tags" && grep -qxF "'+31" "$work/tags" &&
+  grep -qxF "'-2" "$work/tags" && grep -qxF "'@SUM(A1)" "$work/tags" && grep -qF "\"'" "$work/tags" &&
+  ! grep -q '^[=+@-]' "$work/tags" && pass || { fail "formula guard"; cat "$work/tags"; }
+"$cli" batch --format json "$work/unsafe.csv" >"$work/out"
+python3 -c '
+import json, sys
+lines = open(sys.argv[1], "rb").read().decode("utf-8").splitlines()  # strict UTF-8
+tags = [json.loads(line)["tag"] for line in lines]
+assert len(tags) == 7, tags
+assert tags[5] == "N\0UL" and tags[6] == "Bad\ufffd\ufffd", tags
+' "$work/out" && pass || fail "JSON lines are valid UTF-8"
+"$cli" classify --type vessel --state gas --group 1 --ps 10 --size 10 --tag "$(printf 'T1\nCategory:   IV\033[2J')" >"$work/out"
+[[ $(grep -c '^Category:' "$work/out") -eq 1 ]] && ! grep -q $'\033' "$work/out" &&
+  grep -qxF 'Tag:        T1\nCategory:   IV\x1b[2J' "$work/out" && pass || { fail "text output escapes"; cat -A "$work/out"; }
 
 finish

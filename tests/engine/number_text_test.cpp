@@ -79,6 +79,50 @@ TEST(ParseLocaleNumber, TakesSeparatorsFromTheFormat) {
     EXPECT_FALSE(parseLocaleNumber("1.234", noGroups).has_value());
 }
 
+// Numbers typed for keturo-cli: a lone group of three after one separator reads two ways.
+TEST(CheckGrouping, DoubtsOnlyWhatReadsTwoWays) {
+    struct Case {
+        const char* text;
+        bool dutch;
+        Grouping expected;
+    };
+    const Case cases[] = {
+        {"1,500", false, Grouping::Ambiguous},
+        {"1.500", true, Grouping::Ambiguous},
+        {" -12,500 ", false, Grouping::Ambiguous},
+        {"999,000", false, Grouping::Ambiguous},
+        {"1,500e3", false, Grouping::Ambiguous},
+        {"1,500E-2", false, Grouping::Ambiguous},
+        // settled by a second group, a decimal separator or the group's length
+        {"1,000,000", false, Grouping::Plain},
+        {"1.234,5", true, Grouping::Plain},
+        {"1,500.0", false, Grouping::Plain},
+        {"1,5", false, Grouping::Plain},
+        {"1,5000", false, Grouping::Plain},
+        {"1500", false, Grouping::Plain},
+        {"1.5", false, Grouping::Plain},
+        {"1,5", true, Grouping::Plain},
+        {"1234,500", false, Grouping::Plain}, // not a grouped number: no reading doubts it
+        {"1,500x", false, Grouping::Plain},
+        {"1,500e", false, Grouping::Plain},
+        {"", false, Grouping::Plain},
+        // a first group of 0 is never grouped
+        {"0,010", false, Grouping::ZeroGroup},
+        {"0.010", true, Grouping::ZeroGroup},
+        {"-00,500", false, Grouping::ZeroGroup},
+        {"0,010", true, Grouping::Plain}, // the decimal comma: 0.01
+        {"0.5", false, Grouping::Plain},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto format = c.dutch ? NumberFormat::comma() : NumberFormat::dot();
+        EXPECT_EQ(checkGrouping(c.text, format), c.expected);
+    }
+    // Without grouping in the format there is nothing to doubt.
+    EXPECT_EQ(checkGrouping("1.500", NumberFormat{",", ""}), Grouping::Plain);
+    EXPECT_EQ(checkGrouping("1'500", NumberFormat{".", "'"}), Grouping::Ambiguous);
+}
+
 struct FixedCase {
     std::string text;
     bool dutch;

@@ -4,16 +4,22 @@
 #include "../kvi/handover.h"
 #include "../ui/ui_fixture.h"
 #include "kvi/kvi_screen.h"
+#include "print/fakes/fake_file_chooser.h"
 #include "print/print_controller.h"
+#include "print/qt_printer.h"
 #include "print/screen_print.h"
 #include "print_fakes.h"
 #include "ui/main/main_screen.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace keturo;
@@ -25,14 +31,8 @@ class MainScreenPrintTest : public QObject {
 
     std::unique_ptr<test::UiFixture> f;
 
-    void click(QWidget* screen, const char* name) {
-        auto* button = screen->findChild<QAbstractButton*>(QString::fromLatin1(name));
-        QVERIFY2(button != nullptr, name);
-        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
-    }
-
-    // The print-description dialog the Print button opened, if one is showing.
-    static QWidget* shownPrintDialog() {
+    // The print-description dialog of the main screen, while it is open.
+    static QWidget* printDialog() {
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (top->objectName().startsWith(QLatin1String("frmDrukapp2")) && top->isVisible()) {
                 return top;
@@ -41,10 +41,16 @@ class MainScreenPrintTest : public QObject {
         return nullptr;
     }
 
+    void click(QWidget* screen, const char* name) {
+        auto* button = screen->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        QVERIFY2(button != nullptr, name);
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
+    }
+
     // Print, then OK in the dialog; the page goes to the fake printer.
     void printFrom(QWidget* main) {
         click(main, "cmdPrint");
-        QWidget* dialog = shownPrintDialog();
+        QWidget* dialog = printDialog();
         QVERIFY(dialog != nullptr);
         f->dialogs.answerOk(); // "De gegevens worden afgedrukt" / "Data is printed"
         click(dialog, "Command1");
@@ -78,7 +84,7 @@ private slots:
                        QStringLiteral("80"));
         click(main, "cmdCat");
         click(main, "cmdPrint");
-        QWidget* dialog = shownPrintDialog();
+        QWidget* dialog = printDialog();
         QVERIFY(dialog != nullptr);
         QCOMPARE(dialog->objectName(), QStringLiteral("frmDrukapp2"));
         QVERIFY(dialog->isVisible());
@@ -167,6 +173,55 @@ private slots:
         printFrom(main);
         QCOMPARE(f->printer.pages.size(), 3);
         QVERIFY(inkIn(2, productField) > 0);
+    }
+
+    // Without a printer the page is saved as a PDF file: the page of keturo-cli report, as text
+    // and lines, with the texts as the screen shows them, here the "?" of a failed step 4.
+    void pdfWithoutPrinterIsTheTextPageWithTheScreensTexts() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Keturo.pdf"));
+        print::FakeFileChooser files;
+        files.answer = path;
+        print::QtPrinter printer(f->dialogs, files, [] { return false; });
+        f->context->openPrint = [this, &printer](ui::MainScreen& main) {
+            print::openPrintDialog(main, main.language(), f->context->numberFormat,
+                                   {f->dialogs, printer, f->clock});
+        };
+        ui::MainScreen* main = f->openMain(Language::Dutch);
+        click(main, "chkKVI");
+        click(main, "cmdBepaaltabel");
+        test::typeInto(main->findChild<QLineEdit*>(QStringLiteral("txtDruk")),
+                       QStringLiteral("tien"));
+        test::typeInto(main->findChild<QLineEdit*>(QStringLiteral("txtVolume")),
+                       QStringLiteral("80"));
+        f->dialogs.answerOk(); // "Gelieve numerieke waarden in te geven"
+        click(main, "cmdCat");
+        click(main, "cmdPrint");
+        QWidget* dialog = printDialog();
+        QVERIFY(dialog != nullptr);
+        test::typeInto(dialog->findChild<QLineEdit*>(QStringLiteral("txtOmschrijving")),
+                       QStringLiteral("Buffervat B-101"));
+        f->dialogs.answerOk(); // no printer: save as PDF?
+        f->dialogs.answerOk(); // "De gegevens worden afgedrukt"
+        f->dialogs.answerOk(); // saved in ...
+        click(dialog, "Command1");
+        const QStringList shown = f->dialogs.texts();
+        QCOMPARE(shown.size(), 4);
+        QVERIFY2(shown.back().startsWith(QStringLiteral("De pagina is als PDF-bestand opgeslagen")),
+                 qPrintable(shown.back()));
+
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"),
+                        {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(30000));
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        QVERIFY2(text.contains(QStringLiteral("Buffervat B-101")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Ontwerpdruk PS")));
+        QVERIFY(text.contains(QStringLiteral("tien")));
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("\\bCategorie\\s*:\\s*\\?"))));
+        // A page of text and lines, not a 300 dpi picture of some 650 KB.
+        QVERIFY2(QFileInfo(path).size() < 150 * 1024,
+                 qPrintable(QString::number(QFileInfo(path).size())));
     }
 
     void kviScreenPrintsItselfInLandscape() {

@@ -3,14 +3,8 @@
 # pdftotext) and one page per classified row (counted with pdfinfo).
 # Usage: KETURO_CLI=path/to/keturo-cli report_cli_test.sh
 set -uo pipefail
-cli="${KETURO_CLI:?set KETURO_CLI}"
-work="$(mktemp -d)" && trap 'rm -rf "$work"' EXIT
-declare -i passed=0 failed=0
-pass() { passed+=1; }
-fail() {
-  failed+=1
-  echo "FAILED: $1"
-}
+# shellcheck source=../cli/harness.sh
+source "$(dirname "$0")/../cli/harness.sh"
 
 pages() { pdfinfo "$1" 2>/dev/null | awk '/^Pages:/ { print $2 }'; }
 
@@ -79,5 +73,4 @@ printf 'tag,type,state,group,ps,size\nX,vessel,gas,1,abc,1\n' >"$work/bad.csv"
 "$cli" batch --report "$work/bad-list.pdf" "$work/bad.csv" >/dev/null 2>&1
 [[ ! -e "$work/bad-list.pdf" ]] && pass || fail "batch report without pages"
 
-echo "$passed passed, $failed failed"
-[[ $failed -eq 0 ]]
+finish

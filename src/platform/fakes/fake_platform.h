@@ -106,11 +106,17 @@ public:
         orientations.push_back(orientation);
     }
     bool printImage(const QImage& image, double dotsPerInch) override;
+    // Keeps the drawing beside the image, so that a test can see what a PDF would get.
+    bool printPage(const QImage& image, double dotsPerInch, const PageDrawing& drawing) override {
+        drawings.push_back(drawing);
+        return printImage(image, dotsPerInch);
+    }
     void endJob() override { ++jobsEnded; }
     void setup(QWidget* owner) override;
 
     QVector<PageOrientation> orientations;
     QVector<QPair<QImage, double>> pages;
+    QVector<PageDrawing> drawings;
     int jobsEnded = 0;
     int setupCalls = 0;
 };

@@ -726,6 +726,13 @@ void MainScreen::rewriteFixed(QLineEdit* box) {
     box->setCursorPosition(std::min(caret, static_cast<int>(box->text().size())));
 }
 
+// Where the program itself puts the focus into a number box, its whole text is selected, as a
+// Tab into it selects it: what the user types then replaces "0,0" instead of joining it.
+void MainScreen::focusNumberBox(QLineEdit* box) {
+    box->setFocus();
+    box->selectAll();
+}
+
 void MainScreen::invalidate(bool productToo) {
     fraCatmod_->hide();
     cmdPrint_->hide();
@@ -754,7 +761,7 @@ void MainScreen::onPressureRowSelected(PressureSource source) {
                             static_cast<QWidget*>(lblBarKVI_), static_cast<QWidget*>(lblKVI_)}) {
         setBold(widget, !design);
     }
-    (design ? txtDruk_ : txtDrukKVI_)->setFocus();
+    focusNumberBox(design ? txtDruk_ : txtDrukKVI_);
 }
 
 void MainScreen::onKviChecked(bool checked) {
@@ -836,7 +843,7 @@ void MainScreen::determineTable() {
     cmdCat_->show();
     fraTabel_->show();
     fraTabelalg_->hide();
-    (optPS_->isChecked() ? txtDruk_ : txtDrukKVI_)->setFocus();
+    focusNumberBox(optPS_->isChecked() ? txtDruk_ : txtDrukKVI_);
     const QString table = lblTabelbepaling_->text();
     fraInstabielgas_->setVisible(table == QLatin1String("1") || table == QLatin1String("6"));
     fraOntwerptemperatuur_->setVisible(table == QLatin1String("7"));
@@ -869,7 +876,7 @@ void MainScreen::determineCategory() {
         // this label as it stands.
         lblPxV_->clear();
         context_.platform.dialogs.show(this, platform::okMessage(text(checked.message)));
-        (checked.focus == FocusField::Size ? txtVolume_ : txtDruk_)->setFocus();
+        focusNumberBox(checked.focus == FocusField::Size ? txtVolume_ : txtDruk_);
         return;
     }
     lblPxV_->setText(qs(formatGeneral(checked.product, context_.numberFormat)));

@@ -75,6 +75,7 @@ private:
     void onPressureRowSelected(PressureSource source);
     void onKviChecked(bool checked);
     void rewriteFixed(QLineEdit* box);
+    void focusNumberBox(QLineEdit* box);
     [[nodiscard]] int tableNumber() const;
 
     // Frame and menu commands.

@@ -1,0 +1,55 @@
+#pragma once
+// A PDF file of drawn pages, written safely (platform::OutputFile): nothing reaches the target
+// path until every page was written and the file committed without error. Each page is a drawing
+// in twips, centred on its sheet and made smaller to fit where it is larger.
+
+#include "platform/output_file.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QString>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+class QPdfWriter;
+
+namespace keturo::print {
+
+class PdfFile {
+public:
+    // Paints one page with the painter's coordinates in twips from the drawing's top left.
+    using Drawing = std::function<void(QPainter&)>;
+
+    explicit PdfFile(const QString& path, const QPageSize& pageSize = QPageSize(QPageSize::A4),
+                     std::FILE* standardOutput = stdout);
+    ~PdfFile();
+    PdfFile(const PdfFile&) = delete;
+    PdfFile& operator=(const PdfFile&) = delete;
+
+    // Refuses a target that is not a regular file and opens the file beside it; false with
+    // errorString() set when the file cannot be written.
+    bool open();
+    // A new page in `orientation` holding a drawing of `twips` size.
+    bool addPage(QPageLayout::Orientation orientation, const QSizeF& twips, const Drawing& drawing);
+    // Ends the document and puts it in place; false with errorString() set on any failure, the
+    // target then as it was. A file without pages is not written.
+    bool finish();
+    // Gives up; the target stays as it was.
+    void discard();
+
+    [[nodiscard]] int pageCount() const { return pages_; }
+    [[nodiscard]] QString errorString() const { return error_; }
+    [[nodiscard]] const QString& path() const { return output_.path(); }
+
+private:
+    platform::OutputFile output_;
+    QPageSize pageSize_;
+    std::unique_ptr<QPdfWriter> writer_;
+    QPainter painter_;
+    int pages_ = 0;
+    QString error_;
+};
+
+} // namespace keturo::print
