@@ -19,7 +19,7 @@ namespace {
 // is to know which combinations exist, given that the product is PS × size with the size above 0.
 // That is decided with exact arithmetic: all thresholds of the tables are decimals with at most
 // four decimals, so in units of 1/10000 they are integers, and their products are integers in
-// units of 1/10000^2.
+// units of 1/10000^2 (none is above 100000, so the products fit in 64 bits).
 
 using Units = std::int64_t;
 constexpr double kUnitsPerOne = 10000.0;
