@@ -1,6 +1,7 @@
 #include "classification.h"
 
 #include <array>
+#include <optional>
 
 namespace keturo {
 namespace {
@@ -317,22 +318,62 @@ const CodeInfo& infoFor(CategoryCode code) {
     return kCodes.back();
 }
 
+// What Directive 2014/68/EU renamed; every other text is the same in both editions. The module
+// label lblMod is 4335 x 915 twips (289 x 61 pixels at 96 dpi) and wraps words. In Arial bold at
+// 14 pt the category III names wrap to four lines (Dutch, 87 pixels high) or three (English, 65
+// pixels), which is more than the label holds; at 10 pt, the size the long guideline-note texts
+// already use, they take two and three lines (30 and 45 pixels). The category IV names take two
+// lines at 14 pt (43 pixels) and keep it.
+struct EditionOverride {
+    CategoryCode code;
+    std::optional<CategoryText> category;
+    std::optional<ModulesText> modules;
+};
+constexpr std::array<EditionOverride, 4> kRenamedIn2014{{
+    {Article3, CategoryText{both("Art. 4, par. 3"), 15}, std::nullopt},
+    {CatII, std::nullopt, ModulesText{both("A2, D1, E1"), 14}},
+    {CatIII, std::nullopt,
+     ModulesText{
+         {"B (ontwerptype)+D, B (ontwerptype)+F, B (productietype)+E, B (productietype)+C2, H",
+          "B (design type)+D, B (design type)+F, B (production type)+E, B (production "
+          "type)+C2, H"},
+         10}},
+    {CatIV, std::nullopt,
+     ModulesText{{"B (productietype)+D, B (productietype)+F, G, H1",
+                  "B (production type)+D, B (production type)+F, G, H1"},
+                 14}},
+}};
+
+const EditionOverride* renamed(CategoryCode code, DirectiveEdition edition) {
+    if (edition != DirectiveEdition::Ped2014_68_EU) {
+        return nullptr;
+    }
+    for (const auto& entry : kRenamedIn2014) {
+        if (entry.code == code) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
-CategoryText categoryText(CategoryCode code) {
-    return infoFor(code).category;
+CategoryText categoryText(CategoryCode code, DirectiveEdition edition) {
+    const EditionOverride* entry = renamed(code, edition);
+    return entry != nullptr && entry->category ? *entry->category : infoFor(code).category;
 }
-ModulesText modulesFor(CategoryCode code) {
-    return infoFor(code).modules;
+ModulesText modulesFor(CategoryCode code, DirectiveEdition edition) {
+    const EditionOverride* entry = renamed(code, edition);
+    return entry != nullptr && entry->modules ? *entry->modules : infoFor(code).modules;
 }
 std::string_view categoryCodeName(CategoryCode code) {
     return infoFor(code).name;
 }
 
-CategoryCode categoryFromText(std::string_view text) {
+CategoryCode categoryFromText(std::string_view text, DirectiveEdition edition) {
     for (const auto& info : kCodes) {
-        if (info.code != Undetermined &&
-            (info.category.text.nl == text || info.category.text.en == text)) {
+        const BiText shown = categoryText(info.code, edition).text;
+        if (info.code != Undetermined && (shown.nl == text || shown.en == text)) {
             return info.code;
         }
     }
@@ -346,6 +387,11 @@ const CategoryTable* categoryTable(int number) {
     return &kTables[static_cast<std::size_t>(number - 1)];
 }
 
+bool ruleHolds(const CategoryTable& table, const CategoryRule& rule, const ClassifyInput& input) {
+    return rule.ps.contains(input.ps) && rule.size.contains(input.size) &&
+           rule.product.contains(input.product) && answerHolds(rule.answer, table.question, input);
+}
+
 Classification classify(const ClassifyInput& input) {
     const CategoryTable* table = categoryTable(input.table);
     if (table == nullptr) {
@@ -354,9 +400,7 @@ Classification classify(const ClassifyInput& input) {
     int number = 0;
     for (const auto& rule : table->rules) {
         ++number;
-        if (rule.ps.contains(input.ps) && rule.size.contains(input.size) &&
-            rule.product.contains(input.product) &&
-            answerHolds(rule.answer, table->question, input)) {
+        if (ruleHolds(*table, rule, input)) {
             return {rule.result, rule.exception, number};
         }
     }

@@ -2,6 +2,7 @@
 // The hazard category an Annex II table gives, and the conformity-assessment modules of
 // Annex III that category allows.
 
+#include "directive_edition.h"
 #include "texts.h"
 
 #include <limits>
@@ -25,10 +26,15 @@ struct CategoryText {
     BiText text;
     int fontSize; // of lblCat
 };
-CategoryText categoryText(CategoryCode code);
+// The category text as the edition names it: only sound engineering practice differs ("Art. 3,
+// par. 3" / "Art. 4, par. 3"); the guideline note keeps its wording in both editions.
+CategoryText categoryText(CategoryCode code,
+                          DirectiveEdition edition = DirectiveEdition::Ped97_23_EC);
 
-// The code whose text (in either language) is exactly `text`; Undetermined when none is.
-CategoryCode categoryFromText(std::string_view text);
+// The code whose text in the edition (in either language) is exactly `text`; Undetermined when
+// none is.
+CategoryCode categoryFromText(std::string_view text,
+                              DirectiveEdition edition = DirectiveEdition::Ped97_23_EC);
 
 std::string_view categoryCodeName(CategoryCode code); // "CatII", "Article3", ...
 
@@ -36,7 +42,9 @@ struct ModulesText {
     BiText text;
     int fontSize; // of lblMod
 };
-ModulesText modulesFor(CategoryCode code);
+// The modules as the edition names them. The 2014/68/EU names of category III are long: they
+// come with a smaller font size so they still fit lblMod.
+ModulesText modulesFor(CategoryCode code, DirectiveEdition edition = DirectiveEdition::Ped97_23_EC);
 
 // One condition of a rule: a < x <= b, with an infinite side where the table gives none.
 struct Interval {
@@ -97,6 +105,9 @@ struct Classification {
     bool exception = false;
     int rule = 0; // 1-based number of the rule that decided; 0 when none did
 };
+
+// Whether all conditions of `rule`, one of the rules of `table`, hold for the input.
+bool ruleHolds(const CategoryTable& table, const CategoryRule& rule, const ClassifyInput& input);
 
 // The first rule of the table whose conditions all hold decides.
 Classification classify(const ClassifyInput& input);

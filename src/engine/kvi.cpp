@@ -383,7 +383,7 @@ std::optional<KviInputs> kviInputsFromTexts(const KviTexts& texts, const NumberF
     if (inputs.pedTable == 0) {
         return std::nullopt;
     }
-    inputs.pedCategory = categoryFromText(texts.category);
+    inputs.pedCategory = categoryFromText(texts.category, texts.edition);
     inputs.ps = *ps;
     inputs.size = *size;
     inputs.product = *product;
@@ -391,6 +391,7 @@ std::optional<KviInputs> kviInputsFromTexts(const KviTexts& texts, const NumberF
     inputs.gas = texts.gas;
     inputs.unstableGas = texts.unstableGas;
     inputs.temperatureAbove350 = texts.temperatureAbove350;
+    inputs.edition = texts.edition;
     return inputs;
 }
 
@@ -472,7 +473,7 @@ KviResult openKvi(const KviInputs& in) {
         result.categoryShown = {"I*  (uitzondering)", "I*  (exception)"};
         result.reclassificationNote = true;
     } else {
-        result.categoryShown = categoryText(in.pedCategory).text;
+        result.categoryShown = categoryText(in.pedCategory, in.edition).text;
     }
     if (tableIs(in, 7) && in.temperatureAbove350) {
         const double ps = in.ps;

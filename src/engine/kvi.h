@@ -67,6 +67,9 @@ struct KviInputs {
     bool gas = true;
     bool unstableGas = false;
     bool temperatureAbove350 = false;
+    // The edition whose names the main screen shows: the category shown on the KVI screen
+    // follows it. The KVI rules themselves are national and the same in both.
+    DirectiveEdition edition = DirectiveEdition::Ped97_23_EC;
 };
 
 // The main screen's texts, as the KVI screen reads them once when it opens.
@@ -80,6 +83,7 @@ struct KviTexts {
     bool gas = true;
     bool unstableGas = false;
     bool temperatureAbove350 = false;
+    DirectiveEdition edition = DirectiveEdition::Ped97_23_EC; // the names lblCat is written in
 };
 // Nothing when a number does not read or the table is not 1 to 9.
 std::optional<KviInputs> kviInputsFromTexts(const KviTexts& texts, const NumberFormat& format);

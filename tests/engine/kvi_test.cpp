@@ -414,6 +414,35 @@ TEST(KviInputsFromTexts, ReadsTheMainScreenAsShown) {
     EXPECT_FALSE(kviInputsFromTexts(texts, NumberFormat::comma()).has_value());
 }
 
+TEST(KviInputsFromTexts, CategoryReadAndShownInTheEditionOfTheMainScreen) {
+    const struct {
+        DirectiveEdition edition;
+        const char* shown; // lblCat
+        CategoryCode read;
+        BiText kviShows;
+    } cases[] = {
+        {DirectiveEdition::Ped2014_68_EU, "Art. 4, par. 3", Article3, both("Art. 4, par. 3")},
+        {DirectiveEdition::Ped97_23_EC, "Art. 3, par. 3", Article3, both("Art. 3, par. 3")},
+        {DirectiveEdition::Ped2014_68_EU, "II", CatII, both("II")},
+        // A text of the other edition is not what that main screen shows.
+        {DirectiveEdition::Ped97_23_EC, "Art. 4, par. 3", Undetermined, both("?")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << editionName(c.edition) << " " << c.shown);
+        KviTexts texts;
+        texts.table = "4";
+        texts.category = c.shown;
+        texts.ps = "2";
+        texts.size = "5";
+        texts.product = "10";
+        texts.edition = c.edition;
+        const auto in = kviInputsFromTexts(texts, NumberFormat::comma());
+        ASSERT_TRUE(in.has_value());
+        EXPECT_EQ(in->pedCategory, c.read);
+        EXPECT_EQ(openKvi(*in).categoryShown, c.kviShows);
+    }
+}
+
 TEST(KviProduct, RulesReadTheProductAsShown) {
     EXPECT_EQ(shownProduct(0.1 * 3), 0.3);
     EXPECT_EQ(shownProduct(200.00000000000003), 200.0);
