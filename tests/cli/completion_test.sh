@@ -50,13 +50,11 @@ offers "keturo-cli batch $work/eq" "$work/equipment.csv"
 offers "keturo-cli batch -- $work/eq" "$work/equipment.csv"
 
 # Every option offered for a subcommand is one keturo-cli takes there: it may complain about
-# the option's value or a missing one, never that the option is unknown. (--help is answered by
-# every subcommand of the command line as it is being completed.)
+# the option's value or a missing one, never that the option is unknown.
 for command in classify batch report chart; do
   read -r -a offered <<<"$(complete_line "keturo-cli $command --")"
   ((${#offered[@]} > 2)) || fail "$command: hardly any options offered"
   for option in "${offered[@]}"; do
-    [[ "$option" == --help ]] && continue
     "$cli" "$command" "$option" >/dev/null 2>"$work/err" </dev/null
     if grep -qi "unknown option" "$work/err"; then
       fail "$command $option: $(cat "$work/err")"
