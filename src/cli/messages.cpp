@@ -1,6 +1,6 @@
 #include "messages.h"
 
-#include "output.h"
+#include "writers/writers.h"
 
 namespace keturo::cli {
 
@@ -51,7 +51,7 @@ std::string escapeControls(std::string_view text) {
             ++i;
             continue;
         }
-        const std::size_t length = utf8SequenceLength(text.substr(i));
+        const std::size_t length = writers::utf8SequenceLength(text.substr(i));
         // C1 controls (U+0080 to U+009F) are two bytes, C2 80 to C2 9F.
         const bool c1 =
             length == 2 && byte == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;

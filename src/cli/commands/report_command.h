@@ -12,12 +12,12 @@
 #include <string>
 #include <string_view>
 
-namespace keturo::print {
+namespace keturo::cli {
 
-int runReportCommand(std::span<const std::string_view> args, const cli::Streams& streams);
+int runReportCommand(std::span<const std::string_view> args, const Streams& streams);
 std::string_view reportHelp();
 
-std::unique_ptr<cli::BatchReport> openBatchReport(const std::string& path, Language language,
-                                                  const NumberFormat& format, std::string& problem);
+std::unique_ptr<BatchReport> openBatchReport(const std::string& path, Language language,
+                                             const NumberFormat& format, std::string& problem);
 
-} // namespace keturo::print
+} // namespace keturo::cli

@@ -9,9 +9,9 @@
 #include <span>
 #include <string_view>
 
-namespace keturo::charts {
+namespace keturo::cli {
 
-int runChartCommand(std::span<const std::string_view> args, const keturo::cli::Streams& streams);
+int runChartCommand(std::span<const std::string_view> args, const Streams& streams);
 std::string_view chartHelp();
 
-} // namespace keturo::charts
+} // namespace keturo::cli

@@ -1,19 +1,20 @@
-#include "print/report_command.h"
+#include "cli/commands/report_command.h"
 
 #include "cli/args.h"
+#include "cli/commands/gui_application.h"
+#include "cli/commands/pdf_report.h"
 #include "cli/item.h"
-#include "print/pdf_report.h"
 
 #include <vector>
 
-namespace keturo::print {
+namespace keturo::cli {
 
 namespace {
 
 // The classify options (a report has no --format) and the report's own.
-std::vector<cli::OptionSpec> reportOptions() {
-    std::vector<cli::OptionSpec> options;
-    for (const cli::OptionSpec& option : cli::classifyOptions()) {
+std::vector<OptionSpec> reportOptions() {
+    std::vector<OptionSpec> options;
+    for (const OptionSpec& option : classifyOptions()) {
         if (option.name != "format") {
             options.push_back(option);
         }
@@ -45,10 +46,10 @@ write.
 )";
 }
 
-int runReportCommand(std::span<const std::string_view> args, const cli::Streams& streams) {
-    const cli::Command command(streams, args, "report");
-    const std::vector<cli::OptionSpec> specs = reportOptions();
-    const cli::ParsedOptions options = cli::parseOptions(args, specs, command.language());
+int runReportCommand(std::span<const std::string_view> args, const Streams& streams) {
+    const Command command(streams, args, "report");
+    const std::vector<OptionSpec> specs = reportOptions();
+    const ParsedOptions options = parseOptions(args, specs, command.language());
     if (options.help) {
         return command.print(reportHelp());
     }
@@ -63,23 +64,22 @@ int runReportCommand(std::span<const std::string_view> args, const cli::Streams&
         return command.usage("geef het PDF-bestand met --out BESTAND.pdf",
                              "give the PDF file with --out FILE.pdf");
     }
-    if (const std::string refused = cli::refusedTarget(out, command.language()); !refused.empty()) {
+    if (const std::string refused = refusedTarget(out, command.language()); !refused.empty()) {
         return command.usage(refused);
     }
     Language language = Language::English;
     NumberFormat format;
-    if (!cli::parseLanguage(options.get("lang"), language)) {
+    if (!parseLanguage(options.get("lang"), language)) {
         return command.usage("--lang moet nl of en zijn", "--lang must be nl or en");
     }
-    if (!cli::parseDecimal(options.get("decimal"), format)) {
+    if (!parseDecimal(options.get("decimal"), format)) {
         return command.usage("--decimal moet . of , zijn", "--decimal must be . or ,");
     }
-    cli::ItemSpec spec;
-    if (const std::string problem = cli::readClassifyItem(options, spec, language);
-        !problem.empty()) {
+    ItemSpec spec;
+    if (const std::string problem = readClassifyItem(options, spec, language); !problem.empty()) {
         return command.usage(problem);
     }
-    const cli::ItemOutcome item = cli::evaluate(spec, format, language);
+    const ItemOutcome item = evaluate(spec, format, language);
     if (!item.ok()) {
         if (item.error->code == "invalid_purpose") {
             return command.usage(item.error->message);
@@ -87,7 +87,7 @@ int runReportCommand(std::span<const std::string_view> args, const cli::Streams&
         command.failure(
             item.error->message +
             std::string(command.say("; er is geen rapport geschreven", "; no report written")));
-        return cli::kExitItemError;
+        return kExitItemError;
     }
 
     std::string problem;
@@ -103,7 +103,7 @@ int runReportCommand(std::span<const std::string_view> args, const cli::Streams&
     if (const std::string failure = report.finish(); !failure.empty()) {
         return command.failure(failure);
     }
-    return cli::kExitOk;
+    return kExitOk;
 }
 
-} // namespace keturo::print
+} // namespace keturo::cli

@@ -1,101 +1,78 @@
-#include "charts/chart_command.h"
+#include "cli/commands/chart_command.h"
 
 #include "charts/chart_definition.h"
 #include "charts/chart_json.h"
 #include "cli/args.h"
+#include "cli/commands/gui_application.h"
 #include "cli/item.h"
 #include "cli/messages.h"
 #include "engine/number_text.h"
 #include "platform/output_file.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <array>
 #include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
 
-namespace keturo::charts {
+namespace keturo::cli {
 
 namespace {
 
 constexpr std::array kChartOptions{
-    cli::OptionSpec{"table", true}, cli::OptionSpec{"kvi-table", true},
-    cli::OptionSpec{"lang", true},  cli::OptionSpec{"ps", true},
-    cli::OptionSpec{"size", true},  cli::OptionSpec{"png", true},
-    cli::OptionSpec{"scale", true}, cli::OptionSpec{"json", false},
+    OptionSpec{"table", true}, OptionSpec{"kvi-table", true}, OptionSpec{"lang", true},
+    OptionSpec{"ps", true},    OptionSpec{"size", true},      OptionSpec{"png", true},
+    OptionSpec{"scale", true}, OptionSpec{"json", false},
 };
 
 constexpr double kMinScale = 0.25;
 constexpr double kMaxScale = 10;
 
-// Painting needs a GUI application; without a display the offscreen platform serves.
-std::unique_ptr<QGuiApplication> ensureGuiApplication() {
-    if (QCoreApplication::instance() != nullptr) {
-        return nullptr;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    // The command's stderr carries its own one-line errors; Qt's start-up notes stay out of it.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtFatalMsg) {
-            std::fputs(message.toLocal8Bit().constData(), stderr);
-            std::fputc('\n', stderr);
-        }
-    });
-    static int argc = 1;
-    static char name[] = "keturo-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
-
-const ChartDefinition* selectChart(const cli::ParsedOptions& options, Language language,
-                                   std::string& problem) {
+const charts::ChartDefinition* selectChart(const ParsedOptions& options, Language language,
+                                           std::string& problem) {
     if (options.has("table") == options.has("kvi-table")) {
-        problem = cli::say(language, "geef --table 1..9 of --kvi-table 1a..9b",
-                           "give either --table 1..9 or --kvi-table 1a..9b");
+        problem = say(language, "geef --table 1..9 of --kvi-table 1a..9b",
+                      "give either --table 1..9 or --kvi-table 1a..9b");
         return nullptr;
     }
     if (options.has("kvi-table")) {
-        const ChartDefinition* chart = kviChart(options.get("kvi-table"), language);
+        const charts::ChartDefinition* chart = charts::kviChart(options.get("kvi-table"), language);
         if (chart == nullptr) {
-            problem =
-                std::string(cli::say(language, "onbekende KVI-tabel '", "unknown KVI table '")) +
-                std::string(options.get("kvi-table")) +
-                std::string(
-                    cli::say(language, "' (1a tot 4b, 5, 6a tot 9b)", "' (1a to 4b, 5, 6a to 9b)"));
+            problem = std::string(say(language, "onbekende KVI-tabel '", "unknown KVI table '")) +
+                      std::string(options.get("kvi-table")) +
+                      std::string(say(language, "' (1a tot 4b, 5, 6a tot 9b)",
+                                      "' (1a to 4b, 5, 6a to 9b)"));
         }
         return chart;
     }
     const std::string_view table = options.get("table");
-    const ChartDefinition* chart = nullptr;
+    const charts::ChartDefinition* chart = nullptr;
     if (table.size() == 1 && table[0] >= '1' && table[0] <= '9') {
-        chart = annexChart(table[0] - '0', language);
+        chart = charts::annexChart(table[0] - '0', language);
     }
     if (chart == nullptr) {
-        problem = std::string(cli::say(language, "onbekende tabel '", "unknown table '")) +
-                  std::string(table) + std::string(cli::say(language, "' (1 tot 9)", "' (1 to 9)"));
+        problem = std::string(say(language, "onbekende tabel '", "unknown table '")) +
+                  std::string(table) + std::string(say(language, "' (1 tot 9)", "' (1 to 9)"));
     }
     return chart;
 }
 
 // A number of an option: read with '.', never when it reads two ways ("1,500") or not at all.
-std::optional<double> readNumber(const cli::ParsedOptions& options, std::string_view name,
+std::optional<double> readNumber(const ParsedOptions& options, std::string_view name,
                                  Language language, std::string& problem) {
     const std::string_view text = options.get(name);
     const Grouping grouping = checkGrouping(text, NumberFormat::dot());
     if (grouping == Grouping::Ambiguous) {
-        problem = cli::ambiguousNumberMessage(text, NumberFormat::dot(), language, false);
+        problem = ambiguousNumberMessage(text, NumberFormat::dot(), language, false);
         return std::nullopt;
     }
     const auto value =
         grouping == Grouping::Plain ? parseLocaleNumber(text, NumberFormat::dot()) : std::nullopt;
     if (!value) {
         problem = "--" + std::string(name) +
-                  std::string(cli::say(language, " moet een eindig getal zijn, niet '",
-                                       " must be a finite number, not '")) +
+                  std::string(say(language, " moet een eindig getal zijn, niet '",
+                                  " must be a finite number, not '")) +
                   std::string(text) + "'";
     }
     return value;
@@ -126,9 +103,9 @@ Exit status: 0 drawn, 2 usage error or failed write.
 )";
 }
 
-int runChartCommand(std::span<const std::string_view> args, const cli::Streams& streams) {
-    const cli::Command command(streams, args, "chart");
-    const cli::ParsedOptions options = cli::parseOptions(args, kChartOptions, command.language());
+int runChartCommand(std::span<const std::string_view> args, const Streams& streams) {
+    const Command command(streams, args, "chart");
+    const ParsedOptions options = parseOptions(args, kChartOptions, command.language());
     if (options.help) {
         return command.print(chartHelp());
     }
@@ -139,7 +116,7 @@ int runChartCommand(std::span<const std::string_view> args, const cli::Streams& 
         return command.unexpectedArgument(options.positionals.front());
     }
     Language language = Language::English;
-    if (!cli::parseLanguage(options.get("lang"), language)) {
+    if (!parseLanguage(options.get("lang"), language)) {
         return command.usage("--lang moet nl of en zijn", "--lang must be nl or en");
     }
     if (options.has("png") == options.has("json")) {
@@ -153,7 +130,7 @@ int runChartCommand(std::span<const std::string_view> args, const cli::Streams& 
         if (png.empty()) {
             return command.usage("--png heeft een bestandsnaam nodig", "--png needs a file name");
         }
-        if (const std::string refused = cli::refusedTarget(png, language); !refused.empty()) {
+        if (const std::string refused = refusedTarget(png, language); !refused.empty()) {
             return command.usage(refused);
         }
     }
@@ -189,40 +166,40 @@ int runChartCommand(std::span<const std::string_view> args, const cli::Streams& 
         scale = *value;
     }
 
-    const auto application = ensureGuiApplication();
+    const auto application = guiApplicationIfNone();
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
         return command.usage("grafieken hebben een grafisch applicatie-object nodig",
                              "charts need a graphical application object");
     }
-    registerFontSubstitutions();
-    const ChartDefinition* chart = selectChart(options, language, problem);
+    charts::registerFontSubstitutions();
+    const charts::ChartDefinition* chart = selectChart(options, language, problem);
     if (chart == nullptr) {
         return command.usage(problem);
     }
 
     if (options.has("json")) {
-        return command.print(chartJson(*chart, marker));
+        return command.print(charts::chartJson(*chart, marker));
     }
     // Encoded in memory first: a failed write is then this program's to report, not the PNG
     // library's own line on stderr.
     QBuffer encoded;
     encoded.open(QIODevice::WriteOnly);
-    renderChart(*chart, scale, marker).save(&encoded, "PNG");
+    charts::renderChart(*chart, scale, marker).save(&encoded, "PNG");
     platform::OutputFile file(QString::fromUtf8(png.data(), static_cast<qsizetype>(png.size())),
                               streams.out);
     if (!file.open() || file.device()->write(encoded.data()) != encoded.data().size() ||
         !file.commit()) {
         std::string message(
-            cli::say(language, "kan PNG-bestand niet schrijven: ", "cannot write PNG file "));
-        message.append(
-            png == "-" ? std::string(cli::say(language, "de standaarduitvoer", "standard output"))
-                       : "'" + std::string(png) + "'");
+            say(language, "kan PNG-bestand niet schrijven: ", "cannot write PNG file "));
+        message.append(png == "-"
+                           ? std::string(say(language, "de standaarduitvoer", "standard output"))
+                           : "'" + std::string(png) + "'");
         if (!file.errorString().isEmpty()) {
             message.append(": ").append(file.errorString().toStdString());
         }
         return command.failure(message);
     }
-    return cli::kExitOk;
+    return kExitOk;
 }
 
-} // namespace keturo::charts
+} // namespace keturo::cli

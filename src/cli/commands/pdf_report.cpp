@@ -1,36 +1,20 @@
-#include "print/pdf_report.h"
+#include "cli/commands/pdf_report.h"
 
 #include "charts/chart_definition.h"
+#include "cli/commands/gui_application.h"
+#include "cli/commands/report_command.h"
 #include "cli/messages.h"
 #include "engine/classification.h"
-#include "print/report_command.h"
 
-#include <QGuiApplication>
 #include <QLocale>
 #include <QPainter>
 
-namespace keturo::print {
+namespace keturo::cli {
 
 namespace {
 
 QString fromStd(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Painting needs a GUI application object; a command-line run gets one on the offscreen
-// platform, with Qt's own start-up notes kept off the command's stderr.
-std::unique_ptr<QGuiApplication> guiApplicationIfNone() {
-    if (QCoreApplication::instance() != nullptr) {
-        return nullptr;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    static int argc = 1;
-    static char programName[] = "keturo-cli";
-    static char* argv[] = {programName, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 // The short date as a Dutch or an English user sees it.
@@ -43,9 +27,9 @@ QString dateText(const QDate& date, Language language) {
 
 } // namespace
 
-PrintInputs inputsFromItem(const cli::ItemSpec& spec, const cli::ItemOutcome& item,
-                           Language language, const NumberFormat& format) {
-    PrintInputs inputs;
+print::PrintInputs inputsFromItem(const ItemSpec& spec, const ItemOutcome& item, Language language,
+                                  const NumberFormat& format) {
+    print::PrintInputs inputs;
     inputs.language = language;
     inputs.numberFormat = format;
     inputs.table = item.table ? QString::number(*item.table) : QString();
@@ -65,20 +49,20 @@ PrintInputs inputsFromItem(const cli::ItemSpec& spec, const cli::ItemOutcome& it
     return inputs;
 }
 
-PedPage pageForItem(const QString& description, const cli::ItemSpec& spec,
-                    const cli::ItemOutcome& item, Language language, const NumberFormat& format,
-                    const QDate& date) {
-    const PrintInputs inputs = inputsFromItem(spec, item, language, format);
-    PedPage page(language);
+print::PedPage pageForItem(const QString& description, const ItemSpec& spec,
+                           const ItemOutcome& item, Language language, const NumberFormat& format,
+                           const QDate& date) {
+    const print::PrintInputs inputs = inputsFromItem(spec, item, language, format);
+    print::PedPage page(language);
     page.setAnswers(inputs.table, inputs.unstableGas, inputs.temperatureAbove350);
     page.fill(description, inputs, dateText(date, language));
     return page;
 }
 
 std::string cannotWrite(const QString& path, const QString& detail, Language language) {
-    std::string text(cli::say(language, "kan niet schrijven: ", "cannot write "));
+    std::string text(say(language, "kan niet schrijven: ", "cannot write "));
     if (path == QLatin1String("-")) {
-        text.append(cli::say(language, "de standaarduitvoer", "standard output"));
+        text.append(say(language, "de standaarduitvoer", "standard output"));
     } else {
         text.append("'").append(path.toStdString()).append("'");
     }
@@ -101,17 +85,17 @@ PdfReport::PdfReport(const QString& path, Language language, const NumberFormat&
 
 PdfReport::~PdfReport() = default; // an unfinished report leaves the path as it was
 
-void PdfReport::addPage(const cli::ItemSpec& spec, const cli::ItemOutcome& item) {
+void PdfReport::addPage(const ItemSpec& spec, const ItemOutcome& item) {
     addPage(pageForItem(QString::fromStdString(spec.tag), spec, item, language_, format_, date_));
 }
 
-void PdfReport::addPage(const PedPage& page) {
+void PdfReport::addPage(const print::PedPage& page) {
     if (!problem_.empty()) {
         return;
     }
-    const PageContent& content = page.content();
-    if (!file_.addPage(QPageLayout::Portrait, QSizeF(kPageWidth, kPageHeight),
-                       [&content](QPainter& painter) { paintPage(painter, content); })) {
+    const print::PageContent& content = page.content();
+    if (!file_.addPage(QPageLayout::Portrait, QSizeF(print::kPageWidth, print::kPageHeight),
+                       [&content](QPainter& painter) { print::paintPage(painter, content); })) {
         problem_ = cannotWrite(file_.path(), file_.errorString(), language_);
     }
 }
@@ -123,9 +107,9 @@ std::string PdfReport::finish() {
     }
     if (file_.pageCount() == 0) {
         file_.discard();
-        return std::string(
-            cli::say(language_, "geen enkel item is ingedeeld, dus er is geen rapport geschreven",
-                     "no item was classified, so no report was written"));
+        return std::string(say(language_,
+                               "geen enkel item is ingedeeld, dus er is geen rapport geschreven",
+                               "no item was classified, so no report was written"));
     }
     if (!file_.finish()) {
         return cannotWrite(file_.path(), file_.errorString(), language_);
@@ -133,9 +117,8 @@ std::string PdfReport::finish() {
     return {};
 }
 
-std::unique_ptr<cli::BatchReport> openBatchReport(const std::string& path, Language language,
-                                                  const NumberFormat& format,
-                                                  std::string& problem) {
+std::unique_ptr<BatchReport> openBatchReport(const std::string& path, Language language,
+                                             const NumberFormat& format, std::string& problem) {
     auto report =
         std::make_unique<PdfReport>(QString::fromStdString(path), language, format, problem);
     if (!problem.empty()) {
@@ -144,4 +127,4 @@ std::unique_ptr<cli::BatchReport> openBatchReport(const std::string& path, Langu
     return report;
 }
 
-} // namespace keturo::print
+} // namespace keturo::cli

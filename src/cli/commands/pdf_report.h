@@ -12,19 +12,19 @@
 
 class QGuiApplication;
 
-namespace keturo::print {
+namespace keturo::cli {
 
 // What a main screen would show for the item after its determination: pressure and size as the
 // boxes show them after leaving them (two decimals), the product as its label shows it.
-PrintInputs inputsFromItem(const cli::ItemSpec& spec, const cli::ItemOutcome& item,
-                           Language language, const NumberFormat& format);
+print::PrintInputs inputsFromItem(const ItemSpec& spec, const ItemOutcome& item, Language language,
+                                  const NumberFormat& format);
 
 // The page of one item with its description, dated `date`.
-PedPage pageForItem(const QString& description, const cli::ItemSpec& spec,
-                    const cli::ItemOutcome& item, Language language, const NumberFormat& format,
-                    const QDate& date);
+print::PedPage pageForItem(const QString& description, const ItemSpec& spec,
+                           const ItemOutcome& item, Language language, const NumberFormat& format,
+                           const QDate& date);
 
-class PdfReport : public cli::BatchReport {
+class PdfReport : public BatchReport {
 public:
     // Checks that `path` can be written (`problem` tells why not, in `language`) and opens the
     // file beside it; the pages follow. "-" is standard output (`standardOutput`).
@@ -35,8 +35,8 @@ public:
     PdfReport& operator=(const PdfReport&) = delete;
 
     // A page for a classified row; the tag is its description.
-    void addPage(const cli::ItemSpec& spec, const cli::ItemOutcome& item) override;
-    void addPage(const PedPage& page);
+    void addPage(const ItemSpec& spec, const ItemOutcome& item) override;
+    void addPage(const print::PedPage& page);
     // Finishes the file and puts it in place; a report without pages is a problem and leaves the
     // path as it was, and so does any failure to write.
     std::string finish() override;
@@ -48,11 +48,11 @@ private:
     Language language_;
     NumberFormat format_;
     QDate date_;
-    PdfFile file_;
+    print::PdfFile file_;
     std::string problem_;
 };
 
 // "cannot write 'x.pdf': No space left on device", in `language`.
 std::string cannotWrite(const QString& path, const QString& detail, Language language);
 
-} // namespace keturo::print
+} // namespace keturo::cli
