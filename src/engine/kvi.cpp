@@ -366,9 +366,9 @@ double shownProduct(double product) {
     return parseLocaleNumber(formatGeneral(product, format), format).value_or(product);
 }
 
-std::optional<KviInputs> kviInputsFromTexts(const KviTexts& texts, const NumberFormat& format) {
+std::optional<KviInputs> kviInputsFromTexts(const KviHandover& texts, const NumberFormat& format) {
     const auto table = parseLocaleNumber(texts.table, format);
-    const auto ps = parseLocaleNumber(texts.ps, format);
+    const auto ps = parseLocaleNumber(texts.pressure, format);
     const auto size = parseLocaleNumber(texts.size, format);
     const auto product = parseLocaleNumber(texts.product, format);
     if (!table || !ps || !size || !product) {

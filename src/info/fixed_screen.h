@@ -2,7 +2,7 @@
 // The one screen class of the fixed-text screens and the few widget kinds their layouts need.
 
 #include "info/screen_layout.h"
-#include "ui/info/screen_catalogue.h"
+#include "widgets/screen_catalogue.h"
 
 #include <QString>
 #include <QWidget>
@@ -84,10 +84,10 @@ private:
 
 // A fixed-text screen: the catalogue's screen (name, title, size, border, close caption) with
 // the items of its layout and its close button in its place.
-class FixedScreen : public ui::CatalogueScreen {
+class FixedScreen : public widgets::CatalogueScreen {
     Q_OBJECT
 public:
-    FixedScreen(const ui::ScreenEntry& entry, const ScreenLayout& layout, QWidget* owner);
+    FixedScreen(const widgets::ScreenEntry& entry, const ScreenLayout& layout, QWidget* owner);
 
     [[nodiscard]] QPushButton* closeButton() const { return close_; }
     // The item of that name (any widget kind), or nullptr.

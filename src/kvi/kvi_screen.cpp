@@ -4,10 +4,10 @@
 #include "charts/chart_widget.h"
 #include "engine/chart_geometry.h"
 #include "kvi/refinement_dialog.h"
-#include "kvi/wrapping_radio_button.h"
-#include "ui/common/look.h"
-#include "ui/common/twips.h"
-#include "ui/info/status_bar.h"
+#include "widgets/look.h"
+#include "widgets/status_bar.h"
+#include "widgets/twips.h"
+#include "widgets/wrapping_button.h"
 
 #include <QAction>
 #include <QFrame>
@@ -106,8 +106,8 @@ QString qt(std::string_view text) {
 
 QLabel* placedLabel(QWidget* parent, const char* name, const QString& text, double left, double top,
                     double width, double height) {
-    auto* label = ui::makeLabel(parent, QString::fromLatin1(name), text);
-    ui::placeTwips(label, left, top, width, height);
+    auto* label = widgets::makeLabel(parent, QString::fromLatin1(name), text);
+    widgets::placeTwips(label, left, top, width, height);
     return label;
 }
 
@@ -120,9 +120,9 @@ QFrame* verdictFrame(QWidget* parent, const char* frameName, const char* labelNa
     frame->setFrameShape(QFrame::Box);
     placedLabel(frame, "lblVerdictCaption", caption, 120, 120, width - 240, 300);
     verdict = placedLabel(frame, labelName, QStringLiteral("?"), 120, 540, width - 240, 600);
-    verdict->setFont(ui::screenFont(ui::kArial, 15, ui::Bold));
+    verdict->setFont(widgets::screenFont(widgets::kArial, 15, widgets::Bold));
     verdict->setAlignment(Qt::AlignCenter);
-    ui::exposeValue(verdict, name);
+    widgets::exposeValue(verdict, name);
     return frame;
 }
 
@@ -136,16 +136,16 @@ QString KviScreen::text(const BiText& pair) const {
     return qt(pair.in(language_));
 }
 
-KviScreen::KviScreen(const KviHandover& handover, ui::AppContext& context, QWidget* owner)
-    : ui::ClosingWindow(Kind::Kvi, context.registry, context.platform.settings, owner),
+KviScreen::KviScreen(const KviHandover& handover, widgets::AppContext& context, QWidget* owner)
+    : widgets::ClosingWindow(Kind::Kvi, context.registry, context.platform.settings, owner),
       language_(handover.language), context_(context) {
     setWindowFlag(Qt::Window);
     setObjectName(screenName(language_));
     setWindowTitle(qt(kTitle));
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(ui::px(13815), ui::px(9930));
-    client->setFont(ui::screenFont(ui::kArial, 9.75));
+    client->setFixedSize(widgets::px(13815), widgets::px(9930));
+    client->setFont(widgets::screenFont(widgets::kArial, 9.75));
     setCentralWidget(client);
 
     buildHeading(client);
@@ -156,26 +156,12 @@ KviScreen::KviScreen(const KviHandover& handover, ui::AppContext& context, QWidg
     buildVerdictAndNotes(client);
     buildButtons(client);
     buildMenus();
-    ui::installStatusBar(*this, text(kStatusText) + ui::versionNumber(), context_.platform.clock);
+    widgets::installStatusBar(*this, text(kStatusText) + widgets::versionNumber(),
+                              context_.platform.clock);
 
     // The opening evaluation, on the texts the main screen shows.
     fillSummary(handover);
-    const std::string table = handover.table.toStdString();
-    const std::string category = handover.category.toStdString();
-    const std::string pressure = handover.pressure.toStdString();
-    const std::string size = handover.size.toStdString();
-    const std::string product = handover.product.toStdString();
-    KviTexts texts;
-    texts.table = table;
-    texts.category = category;
-    texts.ps = pressure;
-    texts.size = size;
-    texts.product = product;
-    texts.group1 = handover.group1;
-    texts.gas = handover.gas;
-    texts.unstableGas = handover.unstableGas;
-    texts.temperatureAbove350 = handover.temperatureAbove350;
-    inputs_ = kviInputsFromTexts(texts, context_.numberFormat);
+    inputs_ = kviInputsFromTexts(handover, context_.numberFormat);
     if (inputs_) {
         result_ = openKvi(*inputs_);
         const MarkerPosition marker = markerPosition(inputs_->ps, inputs_->size);
@@ -197,7 +183,7 @@ KviScreen::KviScreen(const KviHandover& handover, ui::AppContext& context, QWidg
 void KviScreen::buildHeading(QWidget* client) {
     auto* logo = new QLabel(client);
     logo->setObjectName(QStringLiteral("picLogo"));
-    ui::placeTwips(logo, 240, 180, 1455, 1005);
+    widgets::placeTwips(logo, 240, 180, 1455, 1005);
     QSvgRenderer picture(QStringLiteral(":/keturo/ostrel_logo.svg"));
     if (picture.isValid()) {
         QPixmap pixmap(logo->size());
@@ -207,20 +193,20 @@ void KviScreen::buildHeading(QWidget* client) {
         logo->setPixmap(pixmap);
     }
     auto* title = placedLabel(client, "lblTitel", qt(kTitle), 1920, 120, 5900, 450);
-    title->setFont(ui::screenFont(ui::kTimes, 15.75, ui::Bold));
+    title->setFont(widgets::screenFont(widgets::kTimes, 15.75, widgets::Bold));
     title->setStyleSheet(QStringLiteral("color: #000080"));
-    ui::paintFixedTextBackdrop(title);
+    widgets::paintFixedTextBackdrop(title);
     placedLabel(client, "lblGeldig", text(kValidFrom), 1920, 600, 5900, 285)
-        ->setFont(ui::screenFont(ui::kArial, 9.75, ui::Bold));
+        ->setFont(widgets::screenFont(widgets::kArial, 9.75, widgets::Bold));
     placedLabel(client, "lblWWBD", text(kAccordingTo), 1920, 885, 5900, 285);
     placedLabel(client, "lblArtikel2", text(kArticle2), 1920, 1230, 5900, 285)
-        ->setFont(ui::screenFont(ui::kArial, 9.75, ui::Bold));
+        ->setFont(widgets::screenFont(widgets::kArial, 9.75, widgets::Bold));
     placedLabel(client, "lblGrenzen", qt(kLimits), 1920, 1515, 5900, 285);
     for (const auto& [name, top] : {std::pair{"Line1", 1920.0}, std::pair{"Line2", 1980.0}}) {
         auto* rule = new QFrame(client);
         rule->setObjectName(QString::fromLatin1(name));
         rule->setFrameShape(QFrame::HLine);
-        ui::placeTwips(rule, 240, top, 7455, 30);
+        widgets::placeTwips(rule, 240, top, 7455, 30);
     }
 }
 
@@ -228,17 +214,17 @@ void KviScreen::buildSummary(QWidget* client) {
     auto* frame = new QFrame(client);
     frame->setObjectName(QStringLiteral("fraIndeling"));
     frame->setFrameShape(QFrame::Box);
-    ui::placeTwips(frame, 480, 2250, 6855, 2925);
+    widgets::placeTwips(frame, 480, 2250, 6855, 2925);
     placedLabel(frame, "Label5", text(kClassifiedIn), 120, 120, 6600, 285)
-        ->setFont(ui::screenFont(ui::kArial, 9.75, ui::Bold | ui::Underline));
+        ->setFont(widgets::screenFont(widgets::kArial, 9.75, widgets::Bold | widgets::Underline));
     placedLabel(frame, "Label2", text(kTable), 240, 480, 1300, 285);
     lblTabelbepaling_ = placedLabel(frame, "lblTabelbepaling", {}, 1560, 480, 600, 285);
-    lblTabelbepaling_->setFont(ui::screenFont(ui::kArial, 9.75, ui::Bold));
+    lblTabelbepaling_->setFont(widgets::screenFont(widgets::kArial, 9.75, widgets::Bold));
     placedLabel(frame, "Label3", text(kCategory), 2400, 480, 1100, 285);
     lblCat_ = placedLabel(frame, "lblCat", {}, 3540, 465, 3195, 300);
-    lblCat_->setFont(ui::screenFont(ui::kArial, 10, ui::Bold));
+    lblCat_->setFont(widgets::screenFont(widgets::kArial, 10, widgets::Bold));
     placedLabel(frame, "Label7", text(kDesignData), 120, 900, 3000, 285)
-        ->setFont(ui::screenFont(ui::kArial, 9.75, ui::Bold));
+        ->setFont(widgets::screenFont(widgets::kArial, 9.75, widgets::Bold));
 }
 
 void KviScreen::fillSummary(const KviHandover& handover) {
@@ -254,36 +240,42 @@ void KviScreen::fillSummary(const KviHandover& handover) {
         double top;
     };
     const Row rows[] = {
-        {"Label6(0)", text(kPressure), "Label6(1)", handover.pressure, "Label6(2)",
+        {"Label6(0)", text(kPressure), "Label6(1)", qt(handover.pressure), "Label6(2)",
          QStringLiteral("Bar"), 1230},
-        {"lblVolume(4)", handover.sizeCaption, "lblVolume(0)", handover.size, "lblVolume1(6)",
-         handover.unitCaption, 1530},
-        {"lblPSxV(6)", handover.productCaption, "lblPxV", handover.product, nullptr, {}, 1830},
+        {"lblVolume(4)", qt(handover.sizeCaption), "lblVolume(0)", qt(handover.size),
+         "lblVolume1(6)", qt(handover.unitCaption), 1530},
+        {"lblPSxV(6)",
+         qt(handover.productCaption),
+         "lblPxV",
+         qt(handover.product),
+         nullptr,
+         {},
+         1830},
     };
     for (const Row& row : rows) {
         placedLabel(frame, row.captionName, row.caption, 240, row.top, 2600, 285);
-        ui::exposeValue(placedLabel(frame, row.valueName, row.value, 2880, row.top, 2300, 285),
-                        ui::valueName(row.caption, dutch));
+        widgets::exposeValue(placedLabel(frame, row.valueName, row.value, 2880, row.top, 2300, 285),
+                             widgets::valueName(row.caption, dutch));
         if (row.unitName != nullptr) {
             placedLabel(frame, row.unitName, row.unit, 5280, row.top, 800, 285);
         }
     }
-    lblTabelbepaling_->setText(handover.table);
-    ui::exposeValue(lblTabelbepaling_, ui::valueName(text(kTable), dutch));
-    ui::exposeValue(lblCat_, ui::valueName(text(kCategory), dutch));
+    lblTabelbepaling_->setText(qt(handover.table));
+    widgets::exposeValue(lblTabelbepaling_, widgets::valueName(text(kTable), dutch));
+    widgets::exposeValue(lblCat_, widgets::valueName(text(kCategory), dutch));
     placedLabel(frame, "Label8", text(kGroup), 240, 2220, 1300, 285);
     lblStofgroep_ = placedLabel(frame, "lblStofgroep", {}, 1560, 2220, 2400, 285);
-    ui::exposeValue(lblStofgroep_, ui::valueName(text(kGroup), dutch));
+    widgets::exposeValue(lblStofgroep_, widgets::valueName(text(kGroup), dutch));
     placedLabel(frame, "Label18", text(kPhase), 240, 2520, 1300, 285);
     lblFase_ = placedLabel(frame, "lblFase", {}, 1560, 2520, 1400, 285);
-    ui::exposeValue(lblFase_, ui::valueName(text(kPhase), dutch));
+    widgets::exposeValue(lblFase_, widgets::valueName(text(kPhase), dutch));
     lblOnstabielgas2_ =
         placedLabel(frame, "lblOnstabielgas2", text(kUnstableMarker), 3000, 2520, 3700, 285);
     lblTemp350_ = placedLabel(frame, "lblTemp350", text(kTemperatureMarker), 3000, 2520, 3700, 285);
     for (QLabel* marker : {lblOnstabielgas2_, lblTemp350_}) {
-        marker->setFont(ui::screenFont(ui::kArial, 9.75, ui::Bold));
+        marker->setFont(widgets::screenFont(widgets::kArial, 9.75, widgets::Bold));
         marker->setStyleSheet(QStringLiteral("color: #C00000"));
-        ui::paintFixedTextBackdrop(marker);
+        widgets::paintFixedTextBackdrop(marker);
     }
 }
 
@@ -292,7 +284,7 @@ void KviScreen::buildCharts(QWidget* client) {
         const QString name = qt(code);
         auto* frame = new QFrame(client);
         frame->setObjectName(QStringLiteral("fraKVITabel") + name);
-        ui::placeTwips(frame, 480, 5550, kChartFrameWidth, kChartFrameHeight);
+        widgets::placeTwips(frame, 480, 5550, kChartFrameWidth, kChartFrameHeight);
         frame->hide();
         const charts::ChartDefinition* definition = charts::kviChart(code, language_);
         if (definition == nullptr) {
@@ -309,19 +301,19 @@ void KviScreen::buildCharts(QWidget* client) {
 void KviScreen::buildRefinement(QWidget* client) {
     fraStofgroepbepaling_ = new QGroupBox(client);
     fraStofgroepbepaling_->setObjectName(QStringLiteral("fraStofgroepbepaling"));
-    ui::placeTwips(fraStofgroepbepaling_, 7920, 2250, 5415, 1600);
+    widgets::placeTwips(fraStofgroepbepaling_, 7920, 2250, 5415, 1600);
     cmdStofgroepKVI_ = new QPushButton(text(kRefine), fraStofgroepbepaling_);
     cmdStofgroepKVI_->setObjectName(QStringLiteral("cmdStofgroepKVI"));
     cmdStofgroepKVI_->setAccessibleName(text(kRefine));
-    ui::placeTwips(cmdStofgroepKVI_, 240, 180, 4935, 450);
+    widgets::placeTwips(cmdStofgroepKVI_, 240, 180, 4935, 450);
     connect(cmdStofgroepKVI_, &QPushButton::clicked, this, &KviScreen::refine);
     lblStofgroepKVI_ =
         placedLabel(fraStofgroepbepaling_, "lblStofgroepKVI", {}, 120, 720, 5175, 840);
-    lblStofgroepKVI_->setFont(ui::screenFont(ui::kArial, 8.25, ui::Italic));
+    lblStofgroepKVI_->setFont(widgets::screenFont(widgets::kArial, 8.25, widgets::Italic));
     lblStofgroepKVI_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblStofgroepKVI_->setWordWrap(true);
-    ui::exposeValue(lblStofgroepKVI_,
-                    ui::valueName(text(kClassName), language_ == Language::Dutch));
+    widgets::exposeValue(lblStofgroepKVI_,
+                         widgets::valueName(text(kClassName), language_ == Language::Dutch));
     lblStofgroepKVI_->hide();
 }
 
@@ -357,20 +349,21 @@ PurposePanel buildPurposePanel(QWidget* client, const PurposePanelSpec& spec, La
     PurposePanel p{};
     p.panel = new QFrame(client);
     p.panel->setObjectName(QString::fromLatin1(spec.panel));
-    ui::placeTwips(p.panel, spec.left, 2250, 6150, spec.height);
+    widgets::placeTwips(p.panel, spec.left, 2250, 6150, spec.height);
     p.options = new QGroupBox(qt(spec.caption.in(language)), p.panel);
     p.options->setObjectName(QString::fromLatin1(spec.options));
-    p.options->setFont(ui::screenFont(ui::kArial, 9.75, ui::Bold));
-    ui::placeTwips(p.options, 120, 0, 5910, 3060);
-    p.help = ui::makeHelpButton(p.options, QString::fromLatin1(spec.help), kExplain, kExplainTip);
-    ui::placeTwips(p.help, 4800, 0, 975, 300);
+    p.options->setFont(widgets::screenFont(widgets::kArial, 9.75, widgets::Bold));
+    widgets::placeTwips(p.options, 120, 0, 5910, 3060);
+    p.help =
+        widgets::makeHelpButton(p.options, QString::fromLatin1(spec.help), kExplain, kExplainTip);
+    widgets::placeTwips(p.help, 4800, 0, 975, 300);
     const double step = 2640.0 / static_cast<double>(spec.purposes.size());
     for (std::size_t i = 0; i < spec.purposes.size(); ++i) {
         auto* option =
-            new WrappingRadioButton(qt(spec.purposes[i].caption.in(language)), p.options);
+            new widgets::WrappingRadioButton(qt(spec.purposes[i].caption.in(language)), p.options);
         option->setObjectName(qt(spec.purposes[i].control));
-        option->setFont(ui::screenFont(ui::kArial, 8.25));
-        ui::placeTwips(option, 120, 360 + step * static_cast<double>(i), 5670, step - 60);
+        option->setFont(widgets::screenFont(widgets::kArial, 8.25));
+        widgets::placeTwips(option, 120, 360 + step * static_cast<double>(i), 5670, step - 60);
         buttons[i] = option;
     }
     const QString determine = qt(kDetermine.in(language));
@@ -378,11 +371,11 @@ PurposePanel buildPurposePanel(QWidget* client, const PurposePanelSpec& spec, La
     p.determine->setObjectName(QString::fromLatin1(spec.determine));
     p.determine->setToolTip(kClickTip);
     p.determine->setAccessibleName(determine);
-    ui::placeTwips(p.determine, 120, 3180, 5910, 450);
+    widgets::placeTwips(p.determine, 120, 3180, 5910, 450);
     p.verdictFrame =
         verdictFrame(p.panel, spec.verdictFrame, spec.verdict, qt(kVerdictCaption.in(language)),
                      qt(spec.verdictName.in(language)), p.verdict, 5910);
-    ui::placeTwips(p.verdictFrame, 120, 3780, 5910, 1320);
+    widgets::placeTwips(p.verdictFrame, 120, 3780, 5910, 1320);
     return p;
 }
 
@@ -446,31 +439,31 @@ void KviScreen::buildVerdictAndNotes(QWidget* client) {
     lblOnstabielgas_ = placedLabel(client, "lblOnstabielgas", qt(reclassificationNoteText()), 8130,
                                    4020, 5175, 600);
     lblOnstabielgas_->setWordWrap(true);
-    lblOnstabielgas_->setFont(ui::screenFont(ui::kArial, 8.25, ui::Bold));
+    lblOnstabielgas_->setFont(widgets::screenFont(widgets::kArial, 8.25, widgets::Bold));
     fraCatmodTabel_ = verdictFrame(client, "fraCatmodTabel", "lblKeuringTabel",
                                    QLatin1Char(' ') + text(kVerdictCaption), text(kVerdictName),
                                    lblKeuringTabel_, 5415);
-    ui::placeTwips(fraCatmodTabel_, 7920, 5640, 5415, 1785);
+    widgets::placeTwips(fraCatmodTabel_, 7920, 5640, 5415, 1785);
     txtZorgplicht_ = new QPlainTextEdit(client);
     txtZorgplicht_->setObjectName(QStringLiteral("txtZorgplicht"));
     txtZorgplicht_->setReadOnly(true);
     txtZorgplicht_->setFrameShape(QFrame::NoFrame);
     txtZorgplicht_->setFocusPolicy(Qt::NoFocus);
-    txtZorgplicht_->setFont(ui::screenFont(ui::kArial, 8.25, ui::Bold));
+    txtZorgplicht_->setFont(widgets::screenFont(widgets::kArial, 8.25, widgets::Bold));
     // Red on the face of the screen; on a dark desktop on the light face red is meant for.
     txtZorgplicht_->setStyleSheet(QStringLiteral("color: #FF0000; background: %1")
-                                      .arg(ui::fixedTextBackdrop(palette()).name()));
+                                      .arg(widgets::fixedTextBackdrop(palette()).name()));
     txtZorgplicht_->setPlainText(qt(careNoteText()).remove(QLatin1Char('\r')));
     txtZorgplicht_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ui::placeTwips(txtZorgplicht_, 7650, 7680, 6075, 1365);
+    widgets::placeTwips(txtZorgplicht_, 7650, 7680, 6075, 1365);
 }
 
 void KviScreen::buildButtons(QWidget* client) {
     cmdPrintKVI_ = new QPushButton(text(kPrint), client);
     cmdPrintKVI_->setObjectName(QStringLiteral("cmdPrintKVI"));
     cmdPrintKVI_->setAccessibleName(text(kPrint));
-    cmdPrintKVI_->setFont(ui::screenFont(ui::kArial, 8.25));
-    ui::placeTwips(cmdPrintKVI_, 7620, 9120, 1275, 375);
+    cmdPrintKVI_->setFont(widgets::screenFont(widgets::kArial, 8.25));
+    widgets::placeTwips(cmdPrintKVI_, 7620, 9120, 1275, 375);
     connect(cmdPrintKVI_, &QPushButton::clicked, this, [this] {
         if (print_) {
             print_(*this);
@@ -479,7 +472,7 @@ void KviScreen::buildButtons(QWidget* client) {
     cmdAfsluiten_ = new QPushButton(text(kBack), client);
     cmdAfsluiten_->setObjectName(QStringLiteral("cmdAfsluiten"));
     cmdAfsluiten_->setAccessibleName(text(kBack));
-    ui::placeTwips(cmdAfsluiten_, 9120, 9120, 2175, 375);
+    widgets::placeTwips(cmdAfsluiten_, 9120, 9120, 2175, 375);
     connect(cmdAfsluiten_, &QPushButton::clicked, this, &KviScreen::back);
 }
 
@@ -505,7 +498,7 @@ void KviScreen::buildMenus() {
 
     QMenu* view = menuBar()->addMenu(text(kMenuView));
     view->setObjectName(QStringLiteral("mnuView"));
-    ui::addStatusBarToggle(*view, *this);
+    widgets::addStatusBarToggle(*view, *this);
 
     QMenu* info = menuBar()->addMenu(QStringLiteral("&Info"));
     info->setObjectName(QStringLiteral("mnuHelp"));
@@ -602,7 +595,7 @@ void KviScreen::present() {
     const bool storagePanel = r.panel == VerdictPanel::Table1b || r.panel == VerdictPanel::Table2b;
     const bool table5 = inputs_ && inputs_->pedTable == 5;
     fraStofgroepbepaling_->setVisible(!table5);
-    ui::moveTwips(fraStofgroepbepaling_, 7920, storagePanel ? 500 : 2250);
+    widgets::moveTwips(fraStofgroepbepaling_, 7920, storagePanel ? 500 : 2250);
     lblStofgroepKVI_->setText(text(r.classText));
     lblStofgroepKVI_->setVisible(!r.classText.empty());
 
@@ -628,7 +621,8 @@ void KviScreen::present() {
     cmdPrintKVI_->setVisible(printForced_ || r.printAvailable);
 }
 
-KviScreen* openKviScreen(const KviHandover& handover, ui::AppContext& context, QWidget* owner) {
+KviScreen* openKviScreen(const KviHandover& handover, widgets::AppContext& context,
+                         QWidget* owner) {
     // A KVI screen of an earlier step 4 would show a verdict for equipment the main screen no
     // longer holds: close it first, in either language, and start afresh.
     for (Language language : {Language::Dutch, Language::English}) {
@@ -643,7 +637,7 @@ KviScreen* openKviScreen(const KviHandover& handover, ui::AppContext& context, Q
         screen->move(frame.center() - QPoint(screen->width() / 2, screen->height() / 2));
     }
     screen->show();
-    if (handover.language == Language::Dutch && handover.table == QLatin1String("5")) {
+    if (handover.language == Language::Dutch && handover.table == "5") {
         screen->showPrintButton(); // the Dutch screens print a table-5 verdict at once
     }
     if (QWidget* splash = context.registry.find(QStringLiteral("frmSplash"))) {

@@ -4,9 +4,8 @@
 // with the operating point, the verdict, and for KVI tables 1b and 2b the storage purpose.
 
 #include "engine/kvi.h"
-#include "kvi/kvi_handover.h"
-#include "ui/main/app_context.h"
-#include "ui/settings/closing_window.h"
+#include "widgets/app_context.h"
+#include "widgets/closing_window.h"
 
 #include <QMap>
 #include <QString>
@@ -27,11 +26,11 @@ class ChartWidget;
 
 namespace keturo::kvi {
 
-class KviScreen : public ui::ClosingWindow {
+class KviScreen : public widgets::ClosingWindow {
     Q_OBJECT
 public:
     // Runs the opening evaluation on the hand-over; `owner` is the main screen.
-    KviScreen(const KviHandover& handover, ui::AppContext& context, QWidget* owner);
+    KviScreen(const KviHandover& handover, widgets::AppContext& context, QWidget* owner);
 
     static QString screenName(Language language);
 
@@ -69,7 +68,7 @@ private:
     void back();
 
     Language language_;
-    ui::AppContext& context_;
+    widgets::AppContext& context_;
     std::optional<KviInputs> inputs_;
     KviResult result_;
     QString shownChart_;
@@ -110,6 +109,6 @@ private:
 // The KVI hand-over at the end of step 4: closes a KVI screen that is still open (in either
 // language, so no verdict of earlier equipment answers a new request), opens a fresh one from
 // `handover` beside the main screen `owner`, and closes the start screen if it is still open.
-KviScreen* openKviScreen(const KviHandover& handover, ui::AppContext& context, QWidget* owner);
+KviScreen* openKviScreen(const KviHandover& handover, widgets::AppContext& context, QWidget* owner);
 
 } // namespace keturo::kvi

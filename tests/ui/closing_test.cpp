@@ -1,16 +1,16 @@
 // The list of loaded screens, the closing rule, the window placement a KVI screen leaves
 // behind, and the Qt settings store writing into a temporary folder.
 
+#include "common/ui_fixture.h"
 #include "platform/qt_platform.h"
-#include "ui/settings/closing_window.h"
-#include "ui/settings/placement.h"
-#include "ui_fixture.h"
+#include "widgets/closing_window.h"
+#include "widgets/placement.h"
 
 #include <QSettings>
 #include <QTest>
 
 using keturo::test::UiFixture;
-using keturo::ui::ClosingWindow;
+using keturo::widgets::ClosingWindow;
 
 namespace {
 

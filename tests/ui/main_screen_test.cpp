@@ -1,8 +1,8 @@
 // The main wizard screens (Dutch and English) driven through their real widgets by object name.
 
 #include "charts/chart_widget.h"
-#include "ui/main/main_screen.h"
-#include "ui_fixture.h"
+#include "common/ui_fixture.h"
+#include "ui/main_screen.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -701,8 +701,8 @@ void MainScreenTest::languageSwitchAsksAndStartsAfresh() {
     determine("optLeiding", "optVloeistof", "optOverig", QStringLiteral("600"),
               QStringLiteral("300"));
     // A screen standing in for the KVI screen, loaded after the main screen.
-    auto* kvi = new keturo::ui::ClosingWindow(keturo::ui::ClosingWindow::Kind::Kvi, fx->registry,
-                                              fx->settings);
+    auto* kvi = new keturo::widgets::ClosingWindow(keturo::widgets::ClosingWindow::Kind::Kvi,
+                                                   fx->registry, fx->settings);
     kvi->setObjectName(from == Language::Dutch ? QStringLiteral("frmKVI")
                                                : QStringLiteral("frmKVIEng2"));
     kvi->show();
@@ -763,8 +763,8 @@ void MainScreenTest::exitAsksByButtonAndMenu() {
     QFETCH(bool, ok);
     QFETCH(QString, question);
     open(language);
-    auto* kvi = new keturo::ui::ClosingWindow(keturo::ui::ClosingWindow::Kind::Kvi, fx->registry,
-                                              fx->settings);
+    auto* kvi = new keturo::widgets::ClosingWindow(keturo::widgets::ClosingWindow::Kind::Kvi,
+                                                   fx->registry, fx->settings);
     kvi->show();
     QPointer<QWidget> main(screen), kviGuard(kvi);
     fx->dialogs.answer(ok);

@@ -1,0 +1,23 @@
+#pragma once
+// The start screen, frmSplash: the publisher, the program and its version, and the choice of
+// language that opens the main screen.
+
+#include "widgets/app_context.h"
+
+#include <QDialog>
+
+namespace keturo::ui {
+
+class SplashScreen : public QDialog {
+    Q_OBJECT
+public:
+    explicit SplashScreen(widgets::AppContext& context);
+
+    // "Version 4.0.3": major, minor and revision of this build.
+    static QString versionText();
+
+private:
+    widgets::AppContext& context_;
+};
+
+} // namespace keturo::ui

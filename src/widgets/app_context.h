@@ -1,0 +1,39 @@
+#pragma once
+// What every screen of the program is handed: the platform seams, the list of loaded screens,
+// the screen opener, the user's number format, and the ways on to screens that later parts add.
+
+#include "engine/kvi.h"
+#include "engine/number_text.h"
+#include "engine/texts.h"
+#include "platform/platform.h"
+#include "widgets/screen_catalogue.h"
+#include "widgets/screen_registry.h"
+
+#include <QLocale>
+#include <functional>
+
+namespace keturo::widgets {
+
+struct AppContext {
+    platform::Platform platform;
+    ScreenRegistry& registry;
+    ScreenOpener& opener;
+    NumberFormat numberFormat;
+
+    // Loads the main screen of a language (the start screen's buttons, the language menu).
+    std::function<QWidget*(Language)> loadMainScreen;
+    // Opens the KVI screen, owned by the main screen `owner`, for a determination that passed
+    // the KVI pre-checks; none: nothing.
+    std::function<void(const KviHandover& handover, QWidget& owner)> openKvi;
+    // Opens the print-description dialog of the main screen of `language`; none: nothing.
+    std::function<void(QWidget& mainScreen, Language language)> openPrint;
+};
+
+// The separators of a locale, as the number texts read and write them.
+NumberFormat numberFormatOf(const QLocale& locale);
+
+// "Keturo", and the version of this build ("4.0.3").
+QString applicationTitle();
+QString versionNumber();
+
+} // namespace keturo::widgets
