@@ -255,7 +255,7 @@ BatchSummary runBatch(std::FILE* input, OutputBuffer& output, const BatchOptions
     const auto emitError = [&](std::string tag, std::string message) {
         ItemOutcome bad;
         bad.tag = std::move(tag);
-        bad.error = ItemError{"invalid_row", std::move(message)};
+        bad.error = ItemError{ItemErrorKind::InvalidRow, std::move(message)};
         ++summary.failedRows;
         emit(output, bad, options);
     };

@@ -225,7 +225,7 @@ int runClassify(std::span<const std::string_view> args, const Streams& streams) 
         return command.usage(problem);
     }
     const ItemOutcome item = evaluate(spec, format, language);
-    if (item.error && item.error->code == "invalid_purpose") {
+    if (item.error && item.error->kind == ItemErrorKind::InvalidPurpose) {
         return command.usage(item.error->message);
     }
     const int written = command.print(outputFormat == "json" ? itemJson(item, language) + "\n"

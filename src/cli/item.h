@@ -1,8 +1,7 @@
 #pragma once
 // One item of equipment as the command line describes it, and everything the engine says of it.
 
-#include "engine/chart_geometry.h"
-#include "engine/classification.h"
+#include "engine/determination.h"
 #include "engine/equipment.h"
 #include "engine/kvi.h"
 #include "engine/number_text.h"
@@ -27,9 +26,23 @@ struct ItemSpec {
     std::optional<int> kviPurpose;
 };
 
+// The record of the item as a main screen would hold it after typing in the design pressure:
+// the KVI pressure box holds the same text, and the design pressure is PS.
+EquipmentRecord recordOf(const ItemSpec& spec);
+
+enum class ItemErrorKind {
+    NotNumeric,      // a number does not read (or its product is beyond a double)
+    AmbiguousNumber, // a number reads two ways
+    SizeNotPositive, // V or DN is not above zero
+    InvalidRow,      // a batch row that cannot be read as an item
+    InvalidPurpose,  // a storage purpose the KVI table does not have
+};
+// How JSON names the kind: "not_numeric", "ambiguous_number", "size_not_positive",
+// "invalid_row", "invalid_purpose".
+std::string_view errorCode(ItemErrorKind kind);
+
 struct ItemError {
-    // not_numeric, ambiguous_number, size_not_positive, invalid_row, invalid_purpose
-    std::string code;
+    ItemErrorKind kind;
     std::string message;
 };
 
@@ -41,18 +54,20 @@ struct KviOutcome {
 
 struct ItemOutcome {
     std::string tag;
-    std::optional<int> table;
-    Classification classification;
-    std::string product; // formatGeneral of PS * V (or PS * DN) with '.'
-    MarkerPosition marker;
+    Determination determination; // the table, category, rule, modules, product and marker
     std::optional<KviOutcome> kvi;
     std::optional<ItemError> error;
 
     [[nodiscard]] bool ok() const { return !error.has_value(); }
+    // Classified: no error, or only a storage purpose that the KVI table does not have.
+    [[nodiscard]] bool classified() const {
+        return !error || error->kind == ItemErrorKind::InvalidPurpose;
+    }
 };
 
-// Classifies the item and, when asked, runs the KVI determination as the screens would: the
-// refinement with the class, then the storage purpose and its determine button.
+// Determines the item (its numbers read without a locale to go by) and, when asked, runs the KVI
+// determination as the screens would: the refinement with the class, then the storage purpose
+// and its determine button.
 ItemOutcome evaluate(const ItemSpec& spec, const NumberFormat& format, Language language);
 
 // "ambiguous number '1,500': write 1500, or 1,5 with --decimal ,": the hint for a number that

@@ -57,15 +57,9 @@ void appendKviJson(std::string& out, const KviOutcome& kvi, Language language) {
     out.append("}"sv);
 }
 
-std::string_view categoryShownText(const ItemOutcome& item, Language language) {
-    const CategoryCode code = item.error && item.error->code != "invalid_purpose"
-                                  ? CategoryCode::Undetermined
-                                  : item.classification.category;
-    return categoryText(code).text.in(language);
-}
-
-bool classified(const ItemOutcome& item) {
-    return !item.error || item.error->code == "invalid_purpose";
+// The product as the output writes it: its general text with '.', whatever --decimal says.
+std::string productText(const Determination& d) {
+    return formatGeneral(d.product, NumberFormat::dot());
 }
 
 } // namespace
@@ -78,25 +72,26 @@ std::string itemJson(const ItemOutcome& item, Language language) {
 }
 
 void appendItemJson(std::string& out, const ItemOutcome& item, Language language) {
-    const bool done = classified(item);
-    const CategoryCode code = done ? item.classification.category : CategoryCode::Undetermined;
+    const Determination& d = item.determination;
+    const bool done = item.classified();
     out.append("{\"tag\": "sv);
     appendJsonString(out, item.tag);
     out.append(", \"table\": "sv);
-    out.append(item.table ? std::to_string(*item.table) : "null");
+    out.append(d.table ? std::to_string(*d.table) : "null");
     out.append(", \"category\": "sv);
-    appendJsonString(out, categoryShownText(item, language));
+    appendJsonString(out, d.categoryText().text.in(language));
     out.append(", \"category_code\": "sv);
-    appendJsonString(out, categoryCodeName(code));
-    out.append(", \"exception\": "sv).append(boolText(done && item.classification.exception));
+    appendJsonString(
+        out, categoryCodeName(done ? d.classification.category : CategoryCode::Undetermined));
+    out.append(", \"exception\": "sv).append(boolText(done && d.classification.exception));
     out.append(", \"modules\": "sv);
-    appendJsonString(out, modulesFor(code).text.in(language));
+    appendJsonString(out, d.modules().text.in(language));
     out.append(", \"product\": "sv);
     if (done) {
-        appendJsonString(out, item.product);
-        out.append(", \"rule\": "sv).append(std::to_string(item.classification.rule));
-        out.append(", \"marker\": {\"left\": "sv).append(formatTwips(item.marker.left));
-        out.append(", \"top\": "sv).append(formatTwips(item.marker.top)).append("}"sv);
+        appendJsonString(out, productText(d));
+        out.append(", \"rule\": "sv).append(std::to_string(d.classification.rule));
+        out.append(", \"marker\": {\"left\": "sv).append(formatTwips(d.marker.left));
+        out.append(", \"top\": "sv).append(formatTwips(d.marker.top)).append("}"sv);
     } else {
         out.append("null, \"rule\": null, \"marker\": null"sv);
     }
@@ -109,7 +104,7 @@ void appendItemJson(std::string& out, const ItemOutcome& item, Language language
     out.append(", \"error\": "sv);
     if (item.error) {
         out.append("{\"code\": "sv);
-        appendJsonString(out, item.error->code);
+        appendJsonString(out, errorCode(item.error->kind));
         out.append(", \"message\": "sv);
         appendJsonString(out, item.error->message);
         out.append("}"sv);
@@ -132,24 +127,24 @@ std::string itemCsvRow(const ItemOutcome& item, Language language) {
 }
 
 void appendItemCsvRow(std::string& out, const ItemOutcome& item, Language language) {
-    const bool done = classified(item);
-    const CategoryCode code = done ? item.classification.category : CategoryCode::Undetermined;
+    const Determination& d = item.determination;
+    const bool done = item.classified();
     appendCsvField(out, item.tag);
     out.push_back(',');
-    if (item.table) {
-        out.append(std::to_string(*item.table));
+    if (d.table) {
+        out.append(std::to_string(*d.table));
     }
     out.push_back(',');
-    appendCsvField(out, categoryShownText(item, language));
+    appendCsvField(out, d.categoryText().text.in(language));
     out.push_back(',');
-    out.append(boolText(done && item.classification.exception));
+    out.append(boolText(done && d.classification.exception));
     out.push_back(',');
-    appendCsvField(out, modulesFor(code).text.in(language));
+    appendCsvField(out, d.modules().text.in(language));
     out.push_back(',');
     if (done) {
-        out.append(item.product);
+        out.append(productText(d));
         out.push_back(',');
-        out.append(std::to_string(item.classification.rule));
+        out.append(std::to_string(d.classification.rule));
     } else {
         out.push_back(',');
     }
@@ -185,28 +180,28 @@ std::string itemText(const ItemOutcome& item, Language language) {
     if (!item.tag.empty()) {
         line(dutch ? "Kenmerk:    " : "Tag:        ", escapeControls(item.tag));
     }
-    if (item.table) {
-        line(dutch ? "Tabel:      " : "Table:      ", std::to_string(*item.table));
+    const Determination& d = item.determination;
+    if (d.table) {
+        line(dutch ? "Tabel:      " : "Table:      ", std::to_string(*d.table));
     }
-    if (!classified(item)) {
+    if (!item.classified()) {
         line(dutch ? "Categorie:  " : "Category:   ", "?");
         line(dutch ? "Fout:       " : "Error:      ", escapeControls(item.error->message));
         return out;
     }
-    const CategoryCode code = item.classification.category;
-    std::string category(categoryText(code).text.in(language));
-    if (item.classification.exception) {
+    std::string category(d.categoryText().text.in(language));
+    if (d.classification.exception) {
         category.append(dutch ? " (uitzondering)" : " (exception)");
     }
     category.append(dutch ? "  (regel " : "  (rule ");
-    category.append(std::to_string(item.classification.rule));
+    category.append(std::to_string(d.classification.rule));
     category.append(dutch ? " van tabel " : " of table ");
-    category.append(std::to_string(item.table.value_or(0)));
+    category.append(std::to_string(d.table.value_or(0)));
     category.append(")"sv);
     line(dutch ? "Categorie:  " : "Category:   ", category);
-    line("Modules:    ", modulesFor(code).text.in(language));
-    const bool piping = item.table.value_or(0) >= 6;
-    line(piping ? "PS * DN:    " : "PS * V:     ", item.product);
+    line("Modules:    ", d.modules().text.in(language));
+    const bool piping = d.table.value_or(0) >= 6;
+    line(piping ? "PS * DN:    " : "PS * V:     ", productText(d));
     if (item.kvi) {
         if (!item.kvi->applicable) {
             line("KVI:        ", item.kvi->message);

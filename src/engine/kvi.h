@@ -70,6 +70,8 @@ struct KviInputs {
     // The edition whose names the main screen shows: the category shown on the KVI screen
     // follows it. The KVI rules themselves are national and the same in both.
     DirectiveEdition edition = DirectiveEdition::Ped97_23_EC;
+
+    friend bool operator==(const KviInputs&, const KviInputs&) = default;
 };
 
 // What the KVI screen reads from the main screen once, when it opens: the texts and answers as

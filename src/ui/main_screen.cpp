@@ -3,10 +3,9 @@
 #include "charts/chart_definition.h"
 #include "charts/chart_widget.h"
 #include "engine/chart_geometry.h"
-#include "engine/classification.h"
+#include "engine/determination.h"
 #include "engine/kvi.h"
 #include "engine/table_selection.h"
-#include "engine/validation.h"
 #include "widgets/hyperlink.h"
 #include "widgets/look.h"
 #include "widgets/status_bar.h"
@@ -188,6 +187,7 @@ MainScreen::MainScreen(Language language, AppContext& context)
     installStatusBar(*this, text(kStatusText) + versionNumber(), context_.platform.clock);
     setTabOrder();
     connectEvents();
+    present();
 
     const int menuHeight = menuBar()->sizeHint().height();
     resize(px(entry->width), px(entry->height) + menuHeight);
@@ -337,7 +337,6 @@ void MainScreen::buildCharts(QWidget* client) {
             charts_.at(static_cast<std::size_t>(table - 1)) = chart;
         }
         moveTwips(frame, kLowerLeft, kLowerTop);
-        frame->hide();
         chartFrames_.at(static_cast<std::size_t>(table - 1)) = frame;
         addChartLinks(frame, table, definition);
     }
@@ -366,7 +365,6 @@ void MainScreen::buildTablePanel(QWidget* client) {
     lblTabelbepaling_->setAlignment(Qt::AlignCenter);
     lblTabelbepaling_->setFont(screenFont(kArial, 15, Bold));
     exposeValue(lblTabelbepaling_, valueName(text({"Tabel", "Table"}), isDutch()));
-    fraTabel_->hide();
     cmdBepaaltabel_->raise();
 }
 
@@ -426,7 +424,6 @@ void MainScreen::buildDesignData(QWidget* client) {
     }
     makeHelpButton(frame, QStringLiteral("cmdHelpOntwerp"), text(kHelpCaption), text(kHelpTip))
         ->setGeometry(twipsRect(3480, 0, 975, 300));
-    fraOntwerpgegevens_->hide();
 }
 
 void MainScreen::buildQuestions(QWidget* client) {
@@ -460,7 +457,6 @@ void MainScreen::buildQuestions(QWidget* client) {
         makeHelpButton(frame, QString::fromLatin1(question.helpName), text(kHelpCaption),
                        text(kHelpTip))
             ->setGeometry(twipsRect(3480, 0, 975, 300));
-        frame->hide();
         *question.frame = frame;
     }
 }
@@ -470,7 +466,6 @@ void MainScreen::buildResultPanel(QWidget* client) {
                                 4575, 600);
     cmdCat_->setFont(screenFont(kArial, 9.75, Bold));
     cmdCat_->setToolTip(text(kClickTheButton));
-    cmdCat_->hide();
 
     fraCatmod_ = new QFrame(client);
     fraCatmod_->setObjectName(QStringLiteral("fraCatmod"));
@@ -485,7 +480,6 @@ void MainScreen::buildResultPanel(QWidget* client) {
     lblUitzondering_ = placedLabel(fraCatmod_, QStringLiteral("lblUitzondering"), text(kException),
                                    2880, 840, 1575, 255);
     lblUitzondering_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblUitzondering_->hide();
     placedLabel(fraCatmod_, QStringLiteral("lblModules1"), text(kModules1), 120, 1110, 4335, 240)
         ->setFont(screenFont(kArial, 8.25, Bold));
     placedLabel(fraCatmod_, QStringLiteral("lblModules2"), text(kModules2), 120, 1335, 4335, 240)
@@ -495,14 +489,12 @@ void MainScreen::buildResultPanel(QWidget* client) {
     lblMod_->setWordWrap(true);
     lblMod_->setFont(screenFont(kArial, 14, Bold));
     exposeValue(lblMod_, valueName(QStringLiteral("Modules"), isDutch()));
-    fraCatmod_->hide();
 }
 
 void MainScreen::buildButtons(QWidget* client) {
     const int top = language_ == Language::Dutch ? 9120 : 9240;
     cmdPrint_ =
         make<QPushButton>(client, QStringLiteral("cmdPrint"), text(kPrint), 8700, top, 1335, 375);
-    cmdPrint_->hide();
     cmdAfsluiten_ = make<QPushButton>(client, QStringLiteral("cmdAfsluiten"), text(kExitButton),
                                       10110, top, 3165, 375);
     cmdAfsluiten_->setToolTip(text(kClickTheButton));
@@ -623,18 +615,13 @@ void MainScreen::connectEvents() {
     }
 
     // Type, state and group send the wizard back to step 2.
-    const auto onChosen = [this](QRadioButton* option, bool fired, bool phaseAndGroup) {
-        connect(option, &QRadioButton::toggled, this, [this, fired, phaseAndGroup](bool checked) {
+    for (QRadioButton* option : {optDrukvat_, optLeiding_, optStoom_, optGas_, optVloeistof_,
+                                 optGevaarlijk_, optOverig_}) {
+        connect(option, &QRadioButton::toggled, this, [this](bool checked) {
             if (checked) {
-                backToDefine(fired, phaseAndGroup);
+                backToDefine();
             }
         });
-    };
-    onChosen(optDrukvat_, false, true);
-    onChosen(optLeiding_, false, true);
-    onChosen(optStoom_, true, true);
-    for (QRadioButton* option : {optGas_, optVloeistof_, optGevaarlijk_, optOverig_}) {
-        onChosen(option, false, false);
     }
     connect(chkKVI_, &QCheckBox::clicked, this, &MainScreen::onKviChecked);
 
@@ -738,11 +725,13 @@ void MainScreen::focusNumberBox(QLineEdit* box) {
 }
 
 void MainScreen::invalidate(bool productToo) {
-    fraCatmod_->hide();
-    cmdPrint_->hide();
-    if (productToo) {
-        lblPxV_->hide();
+    if (state_.step == WizardStep::Classified) {
+        state_.step = WizardStep::Designed;
     }
+    if (productToo) {
+        state_.productShown = false;
+    }
+    present();
 }
 
 void MainScreen::selectPressureRow(PressureSource source) {
@@ -782,22 +771,9 @@ void MainScreen::onKviChecked(bool checked) {
 
 // ---- The wizard ----------------------------------------------------------------------------
 
-void MainScreen::backToDefine(bool firedEquipment, bool touchesPhaseAndGroup) {
-    for (QWidget* widget :
-         {static_cast<QWidget*>(lblTabelbepaling_), static_cast<QWidget*>(fraInstabielgas_),
-          static_cast<QWidget*>(fraOntwerpgegevens_), static_cast<QWidget*>(fraCatmod_),
-          static_cast<QWidget*>(fraOntwerptemperatuur_), static_cast<QWidget*>(cmdCat_),
-          static_cast<QWidget*>(cmdPrint_)}) {
-        widget->hide();
-    }
-    for (QFrame* frame : chartFrames_) {
-        frame->hide();
-    }
-    fraTabelalg_->show();
-    if (touchesPhaseAndGroup) {
-        fraFase_->setVisible(!firedEquipment);
-        fraStofgroep_->setVisible(!firedEquipment);
-    }
+void MainScreen::backToDefine() {
+    state_.step = WizardStep::Define;
+    present();
 }
 
 EquipmentRecord MainScreen::record() const {
@@ -824,105 +800,46 @@ charts::ChartWidget* MainScreen::chart(int table) const {
     return charts_.at(static_cast<std::size_t>(table - 1));
 }
 
-int MainScreen::tableNumber() const {
-    const auto value = parseLocaleNumber(utf8(lblTabelbepaling_->text()), context_.numberFormat);
-    if (!value || *value < 1 || *value > 9 || std::floor(*value) != *value) {
-        return 0;
-    }
-    return static_cast<int>(*value);
-}
-
 void MainScreen::determineTable() {
-    for (charts::ChartWidget* chart : charts_) {
-        if (chart != nullptr) {
-            chart->setMarker(parkMarker());
-        }
-    }
+    // The markers go back to their parking place until step 4 places them again.
+    state_.placed.reset();
     const EquipmentRecord current = record();
     if (const auto table = selectTable(current.type, current.state, current.group)) {
-        lblTabelbepaling_->setText(QString::number(*table));
+        state_.table = table;
     }
-    lblTabelbepaling_->show();
-    fraOntwerpgegevens_->show();
-    cmdCat_->show();
-    fraTabel_->show();
-    fraTabelalg_->hide();
+    state_.tableBox = true;
+    if (state_.step == WizardStep::Define) {
+        state_.step = WizardStep::Designed; // a shown result stays until an edit hides it
+    }
+    present();
     focusNumberBox(optPS_->isChecked() ? txtDruk_ : txtDrukKVI_);
-    const QString table = lblTabelbepaling_->text();
-    fraInstabielgas_->setVisible(table == QLatin1String("1") || table == QLatin1String("6"));
-    fraOntwerptemperatuur_->setVisible(table == QLatin1String("7"));
-    const int number = tableNumber();
-    const SizeCaptions captions = sizeCaptionsFor(number >= 1 && number <= 5 ? number : 6);
-    lblVolume_->setText(qs(captions.size));
-    lblVolume1_->setText(qs(captions.unit));
-    lblPSxV_->setText(qs(captions.product));
-    txtVolume_->setAccessibleName(inputName(lblVolume_->text(), lblVolume1_->text()));
-    lblPxV_->setAccessibleName(valueName(lblPSxV_->text(), isDutch()));
-    if (number >= 1) {
-        chartFrames_.at(static_cast<std::size_t>(number - 1))->show();
-    }
 }
 
 void MainScreen::determineCategory() {
-    lblCat_->setFont(screenFont(kTimes, 15, Bold));
-    lblMod_->setFont(screenFont(kArial, 14, Bold));
-    fraCatmod_->show();
-    lblPxV_->show();
-    lblUitzondering_->hide();
-    cmdPrint_->show();
-
-    const int table = tableNumber();
-    const ValidationResult checked = validateInputs(record(), table, context_.numberFormat);
-    if (!checked.ok()) {
-        lblCat_->setText(QStringLiteral("?"));
-        lblMod_->setText(QStringLiteral("?"));
-        // No product of an earlier run beside the "?": the KVI screen and the print page read
-        // this label as it stands.
-        lblPxV_->clear();
-        context_.platform.dialogs.show(this, platform::okMessage(text(checked.message)));
-        focusNumberBox(checked.focus == FocusField::Size ? txtVolume_ : txtDruk_);
+    const Determination determination = determine(record(), context_.numberFormat);
+    state_.step = WizardStep::Classified;
+    state_.productShown = true;
+    state_.result = determination;
+    if (determination.ok()) {
+        state_.placed = determination;
+        state_.markersShown = true;
+    }
+    present();
+    if (!determination.ok()) {
+        context_.platform.dialogs.show(this, platform::okMessage(text(determination.message)));
+        focusNumberBox(determination.field == FocusField::Size ? txtVolume_ : txtDruk_);
         return;
     }
-    lblPxV_->setText(qs(formatGeneral(checked.product, context_.numberFormat)));
-
-    const Classification result = classify({table, checked.ps, checked.size, checked.product,
-                                            optJa_->isChecked(), optTdJa_->isChecked()});
-    if (result.category != CategoryCode::Undetermined) {
-        const CategoryText category = categoryText(result.category);
-        lblCat_->setText(text(category.text));
-        lblCat_->setFont(screenFont(kTimes, category.fontSize, Bold));
-    }
-    lblUitzondering_->setVisible(result.exception);
-
-    for (int k = 1; k <= 9; ++k) {
-        charts::ChartWidget* chart = charts_.at(static_cast<std::size_t>(k - 1));
-        if (chart == nullptr) {
-            continue;
-        }
-        chart->setMarkerVisible(true);
-        chart->setMarker(k == table ? markerPosition(checked.ps, checked.size)
-                                    : markerOnSizeAxis(checked.size));
-    }
-
-    // The modules follow the category as the label shows it.
-    const CategoryCode shown = categoryFromText(utf8(lblCat_->text()));
-    if (shown != CategoryCode::Undetermined) {
-        const ModulesText modules = modulesFor(shown);
-        lblMod_->setText(text(modules.text));
-        lblMod_->setFont(screenFont(kArial, modules.fontSize, Bold));
-    }
-
-    if (chkKVI_->isChecked()) {
-        offerKvi(checked.ps, checked.size);
+    if (determination.kviCheck) {
+        offerKvi(*determination.kviCheck);
     }
 }
 
-void MainScreen::offerKvi(double ps, double size) {
+void MainScreen::offerKvi(const KviPreCheckResult& check) {
     auto& dialogs = context_.platform.dialogs;
     if (!dialogs.show(this, platform::yesNoQuestion(text(kviQuestion())))) {
         return;
     }
-    const KviPreCheckResult check = kviPreCheck(ps, size);
     if (check.outcome != KviPreCheck::Passed) {
         dialogs.show(this, platform::informationMessage(text(check.message)));
         return;
@@ -930,6 +847,83 @@ void MainScreen::offerKvi(double ps, double size) {
     if (context_.openKvi) {
         context_.openKvi(kviHandover(), *this);
     }
+}
+
+SizeCaptions MainScreen::sizeCaptions() const {
+    return state_.table ? sizeCaptionsFor(*state_.table) : designSizeCaptions();
+}
+
+QString MainScreen::tableText() const {
+    return state_.table ? QString::number(*state_.table) : QString();
+}
+
+QString MainScreen::categoryText() const {
+    return state_.result ? text(state_.result->categoryText().text) : QString();
+}
+
+QString MainScreen::productText() const {
+    return state_.result && state_.result->ok()
+               ? qs(formatGeneral(state_.result->product, context_.numberFormat))
+               : QString();
+}
+
+void MainScreen::present() {
+    const bool designed = state_.step != WizardStep::Define;
+    const bool classified = state_.step == WizardStep::Classified;
+    const int table = state_.table.value_or(0);
+
+    // Step 1: fired equipment asks neither phase nor group.
+    const bool fired = optStoom_->isChecked();
+    fraFase_->setVisible(!fired);
+    fraStofgroep_->setVisible(!fired);
+
+    // Step 2 and 3: the table, the design data with the size captions of the table, the question
+    // the table asks, and its chart in place of the overview.
+    fraTabel_->setVisible(state_.tableBox);
+    lblTabelbepaling_->setText(tableText());
+    lblTabelbepaling_->setVisible(designed);
+    const SizeCaptions captions = sizeCaptions();
+    lblVolume_->setText(qs(captions.size));
+    lblVolume1_->setText(qs(captions.unit));
+    lblPSxV_->setText(qs(captions.product));
+    txtVolume_->setAccessibleName(inputName(qs(captions.size), qs(captions.unit)));
+    lblPxV_->setAccessibleName(valueName(qs(captions.product), isDutch()));
+    fraOntwerpgegevens_->setVisible(designed);
+    cmdCat_->setVisible(designed);
+    fraInstabielgas_->setVisible(designed && (table == 1 || table == 6));
+    fraOntwerptemperatuur_->setVisible(designed && table == 7);
+    for (int k = 1; k <= 9; ++k) {
+        chartFrames_.at(static_cast<std::size_t>(k - 1))->setVisible(designed && k == table);
+        if (charts::ChartWidget* chart = this->chart(k)) {
+            chart->setMarker(state_.placed ? state_.placed->markerOn(k) : parkMarker());
+            chart->setMarkerVisible(state_.markersShown);
+        }
+    }
+    fraTabelalg_->setVisible(!designed);
+
+    // Step 4: the result panel and the product.
+    fraCatmod_->setVisible(classified);
+    cmdPrint_->setVisible(classified);
+    lblPxV_->setVisible(state_.productShown);
+    lblUitzondering_->setVisible(state_.result && state_.result->ok() &&
+                                 state_.result->classification.exception);
+    if (!state_.result) {
+        return;
+    }
+    const Determination& result = *state_.result;
+    // A category that no rule decided (which the tables rule out for inputs that pass) shows as
+    // "?" in the sizes of a fresh step 4.
+    const bool decided =
+        result.ok() && result.classification.category != CategoryCode::Undetermined;
+    const CategoryText category = result.categoryText();
+    const ModulesText modules = result.modules();
+    lblCat_->setText(categoryText());
+    lblCat_->setFont(screenFont(kTimes, decided ? category.fontSize : 15, Bold));
+    lblMod_->setText(text(modules.text));
+    lblMod_->setFont(screenFont(kArial, decided ? modules.fontSize : 14, Bold));
+    // No product of an earlier run beside a "?": the KVI screen and the print page read the
+    // label as it stands.
+    lblPxV_->setText(productText());
 }
 
 // ---- Frame and menu commands ---------------------------------------------------------------
@@ -987,14 +981,15 @@ void MainScreen::addChartLinks(QFrame* frame, int table,
 KviHandover MainScreen::kviHandover() const {
     KviHandover handover;
     handover.language = language_;
-    handover.table = utf8(lblTabelbepaling_->text());
-    handover.category = utf8(lblCat_->text());
+    handover.table = utf8(tableText());
+    handover.category = utf8(categoryText());
     handover.pressure = utf8(optPS_->isChecked() ? txtDruk_->text() : txtDrukKVI_->text());
     handover.size = utf8(txtVolume_->text());
-    handover.product = utf8(lblPxV_->text());
-    handover.sizeCaption = utf8(lblVolume_->text());
-    handover.unitCaption = utf8(lblVolume1_->text());
-    handover.productCaption = utf8(lblPSxV_->text());
+    handover.product = utf8(productText());
+    const SizeCaptions captions = sizeCaptions();
+    handover.sizeCaption = captions.size;
+    handover.unitCaption = captions.unit;
+    handover.productCaption = captions.product;
     handover.group1 = optGevaarlijk_->isChecked();
     handover.gas = optGas_->isChecked();
     handover.unstableGas = optJa_->isChecked();

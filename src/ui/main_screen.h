@@ -3,13 +3,16 @@
 // controls, the four steps (define the equipment, determine the Annex II table, design data,
 // category and modules), the chart of the table and the hand-over to the KVI determination.
 
+#include "engine/determination.h"
 #include "engine/equipment.h"
 #include "engine/kvi.h"
+#include "engine/table_selection.h"
 #include "engine/texts.h"
 #include "widgets/app_context.h"
 #include "widgets/closing_window.h"
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QFrame;
@@ -64,17 +67,23 @@ private:
     void connectEvents();
 
     // The wizard.
-    void backToDefine(bool firedEquipment, bool touchesPhaseAndGroup);
+    void backToDefine();
     void determineTable();
     void determineCategory();
-    void offerKvi(double ps, double size);
+    void offerKvi(const KviPreCheckResult& check);
     void invalidate(bool productToo);
     void selectPressureRow(PressureSource source);
     void onPressureRowSelected(PressureSource source);
     void onKviChecked(bool checked);
     void rewriteFixed(QLineEdit* box);
     void focusNumberBox(QLineEdit* box);
-    [[nodiscard]] int tableNumber() const;
+
+    // What the screen shows, drawn from the state.
+    void present();
+    [[nodiscard]] SizeCaptions sizeCaptions() const;
+    [[nodiscard]] QString tableText() const;
+    [[nodiscard]] QString categoryText() const;
+    [[nodiscard]] QString productText() const;
 
     // Frame and menu commands.
     void askExit(const BiText& question);
@@ -83,8 +92,24 @@ private:
     void addWebLinks(QWidget* frame, std::string_view frameName);
     void addChartLinks(QFrame* frame, int table, const charts::ChartDefinition* definition);
 
+    // Define: after loading or a change of type, state or group; Designed: after step 2;
+    // Classified: after step 4, until an edit hides the result.
+    enum class WizardStep { Define, Designed, Classified };
+    // What the steps and the edits leave on the screen; present() draws it. The record itself is
+    // what the input controls hold.
+    struct State {
+        WizardStep step = WizardStep::Define;
+        bool tableBox = false;               // fraTabel: from the first step 2 on
+        std::optional<int> table;            // lblTabelbepaling: the table of the last step 2
+        std::optional<Determination> result; // the result panel: the last step 4
+        bool productShown = true;            // lblPxV (hidden by an edit of a number)
+        std::optional<Determination> placed; // the step 4 whose markers stand; none: parked
+        bool markersShown = false;           // every marker, from the first step 4 that placed them
+    };
+
     Language language_;
     widgets::AppContext& context_;
+    State state_;
 
     QRadioButton* optDrukvat_ = nullptr;
     QRadioButton* optLeiding_ = nullptr;

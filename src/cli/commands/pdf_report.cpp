@@ -32,18 +32,17 @@ print::PrintInputs inputsFromItem(const ItemSpec& spec, const ItemOutcome& item,
     print::PrintInputs inputs;
     inputs.language = language;
     inputs.numberFormat = format;
-    inputs.table = item.table ? QString::number(*item.table) : QString();
-    const CategoryCode code = item.classification.category;
-    inputs.category = fromStd(categoryText(code).text.in(language));
-    inputs.exceptionShown = item.classification.exception;
-    inputs.modules = fromStd(modulesFor(code).text.in(language));
+    const Determination& d = item.determination;
+    inputs.table = d.table ? QString::number(*d.table) : QString();
+    inputs.category = fromStd(d.categoryText().text.in(language));
+    inputs.exceptionShown = d.classification.exception;
+    inputs.modules = fromStd(d.modules().text.in(language));
     inputs.designPressure = fromStd(formatFixed(spec.psText, format));
     inputs.kviPressure = inputs.designPressure;
     inputs.pressureSource = PressureSource::Design;
     inputs.size = fromStd(formatFixed(spec.sizeText, format));
-    // The item carries its product with a '.'; the page shows it with the chosen separator.
-    const auto product = parseLocaleNumber(item.product, NumberFormat::dot());
-    inputs.product = product ? fromStd(formatGeneral(*product, format)) : fromStd(item.product);
+    // The product as its label shows it, with the chosen separator.
+    inputs.product = fromStd(formatGeneral(d.shownProduct(), format));
     inputs.unstableGas = spec.unstableGas;
     inputs.temperatureAbove350 = spec.temperatureAbove350;
     return inputs;

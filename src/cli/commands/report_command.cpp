@@ -81,7 +81,7 @@ int runReportCommand(std::span<const std::string_view> args, const Streams& stre
     }
     const ItemOutcome item = evaluate(spec, format, language);
     if (!item.ok()) {
-        if (item.error->code == "invalid_purpose") {
+        if (item.error->kind == ItemErrorKind::InvalidPurpose) {
             return command.usage(item.error->message);
         }
         command.failure(
