@@ -2,6 +2,7 @@
 // has closed.
 
 #include "info/info_screens.h"
+#include "keturo/version.h"
 #include "kvi/kvi_screen.h"
 #include "platform/qt_platform.h"
 #include "print/file_chooser.h"
@@ -12,6 +13,7 @@
 #include "ui/navigator.h"
 #include "widgets/app_context.h"
 #include "widgets/look.h"
+#include "widgets/qt_text.h"
 #include "widgets/screen_catalogue.h"
 #include "widgets/screen_registry.h"
 
@@ -112,9 +114,9 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Keturo"));
+    QApplication::setApplicationName(keturo::widgets::applicationTitle());
     QApplication::setOrganizationName(QStringLiteral("Keturo"));
-    QApplication::setApplicationVersion(QStringLiteral(KETURO_VERSION));
+    QApplication::setApplicationVersion(keturo::widgets::versionNumber());
     QApplication::setDesktopFileName(QStringLiteral("example.ostrel.Keturo"));
     // The program ends when its list of loaded screens is empty, not when a window happens to be
     // the last one visible (a language switch closes one main screen before the next shows).

@@ -31,11 +31,6 @@ constexpr std::array<std::string_view, ColumnCount> kColumnNames{
     "unstable", "ts350", "kvi",   "kvi_class", "kvi_purpose"};
 constexpr std::array<Column, 5> kRequired{Type, State, Group, Ps, Size};
 
-// Blanks as the C locale, which keturo-cli runs in, sees them.
-bool isAsciiSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 std::string headerName(std::string_view cell) {
     std::string name;
     for (const char c : cell) {

@@ -9,12 +9,8 @@
 namespace keturo::cli {
 namespace {
 
-// Blanks and letter case as the C locale, which keturo-cli runs in, sees them; without a copy of
-// the word, since a batch looks up several words on each of its rows.
-bool isAsciiSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
+// Letter case as the C locale, which keturo-cli runs in, sees it; without a copy of the word,
+// since a batch looks up several words on each of its rows.
 char asciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }

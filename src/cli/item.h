@@ -76,6 +76,11 @@ ItemOutcome evaluate(const ItemSpec& spec, const NumberFormat& format, Language 
 std::string ambiguousNumberMessage(std::string_view text, const NumberFormat& format,
                                    Language language, bool decimalOption);
 
+// Blanks as the C locale, which keturo-cli runs in, sees them.
+[[nodiscard]] constexpr bool isAsciiSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 // Words the command line and the batch file accept (case-insensitive, blanks trimmed).
 std::optional<EquipmentType> parseEquipmentType(std::string_view word);
 std::optional<FluidState> parseFluidState(std::string_view word);

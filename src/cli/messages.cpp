@@ -4,14 +4,33 @@
 
 namespace keturo::cli {
 
+bool parseLanguage(std::string_view word, Language& language) {
+    if (word.empty() || word == "en") {
+        language = Language::English;
+        return true;
+    }
+    if (word == "nl") {
+        language = Language::Dutch;
+        return true;
+    }
+    return false;
+}
+
 Language requestedLanguage(std::span<const std::string_view> args) {
+    constexpr std::string_view kInline = "--lang=";
     Language language = Language::English;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--") {
-            break;
+    for (std::size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
+        std::string_view word;
+        if (args[i].starts_with(kInline)) {
+            word = args[i].substr(kInline.size());
+        } else if (args[i] == "--lang" && i + 1 < args.size()) {
+            word = args[i + 1];
+        } else {
+            continue;
         }
-        if (args[i] == "--lang=nl" ||
-            (args[i] == "--lang" && i + 1 < args.size() && args[i + 1] == "nl")) {
+        // Any --lang nl on the line makes the messages Dutch, even one the options refuse.
+        Language named = Language::English;
+        if (parseLanguage(word, named) && named == Language::Dutch) {
             language = Language::Dutch;
         }
     }

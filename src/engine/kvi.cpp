@@ -234,32 +234,18 @@ struct Rule6b {
     KviVerdict verdict;
 };
 
+// 15.39 is PS * DN = 1000 read at DN = 65, as printed on chart 6b.
+// clang-format off
 constexpr std::array kRules6b{
-    Rule6b{.dn = above(65), .category = CatII, .unstable = false, .verdict = Compulsory},
-    Rule6b{.category = CatIII, .unstable = false, .verdict = Compulsory},
-    // 15.39 is PS * DN = 1000 read at DN = 65, as printed on chart 6b
-    Rule6b{.dn = above(65),
-           .ps = above(15.39),
-           .category = CatIII,
-           .unstable = true,
-           .verdict = Compulsory},
-    Rule6b{.dn = above(100), .category = CatIII, .unstable = true, .verdict = Compulsory},
-    Rule6b{.dn = above(65),
-           .product = above(1000),
-           .category = CatIII,
-           .unstable = true,
-           .verdict = Compulsory},
-    Rule6b{.dn = range(65, 100),
-           .ps = atMost(10),
-           .category = CatIII,
-           .unstable = true,
-           .verdict = CompulsoryException},
-    Rule6b{.dn = above(65),
-           .product = atMost(1000),
-           .category = CatIII,
-           .unstable = true,
-           .verdict = CompulsoryException},
+    Rule6b{.dn = above(65),                                                   .category = CatII,  .unstable = false, .verdict = Compulsory},
+    Rule6b{                                                                   .category = CatIII, .unstable = false, .verdict = Compulsory},
+    Rule6b{.dn = above(65),      .ps = above(15.39),                          .category = CatIII, .unstable = true,  .verdict = Compulsory},
+    Rule6b{.dn = above(100),                                                  .category = CatIII, .unstable = true,  .verdict = Compulsory},
+    Rule6b{.dn = above(65),                          .product = above(1000),  .category = CatIII, .unstable = true,  .verdict = Compulsory},
+    Rule6b{.dn = range(65, 100), .ps = atMost(10),                            .category = CatIII, .unstable = true,  .verdict = CompulsoryException},
+    Rule6b{.dn = above(65),                          .product = atMost(1000), .category = CatIII, .unstable = true,  .verdict = CompulsoryException},
 };
+// clang-format on
 
 bool isNotCompulsory(KviVerdict verdict) {
     return verdict == NotCompulsory || verdict == NotCompulsoryException;

@@ -125,10 +125,6 @@ void place(QWidget* widget, const Item& item) {
 
 } // namespace
 
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 std::string_view keep(const QString& text) {
     static std::deque<QByteArray> kept;
     const QByteArray& stored = kept.emplace_back(text.toUtf8());

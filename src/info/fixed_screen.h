@@ -2,6 +2,7 @@
 // The one screen class of the fixed-text screens and the few widget kinds their layouts need.
 
 #include "info/screen_layout.h"
+#include "widgets/qt_text.h"
 #include "widgets/screen_catalogue.h"
 
 #include <QString>
@@ -11,8 +12,9 @@ class QPushButton;
 
 namespace keturo::info {
 
-// Text as the layouts write it: UTF-8 with CR LF line breaks.
-QString qs(std::string_view text);
+// Text as the layouts write it: UTF-8 with CR LF line breaks, turned into a QString by qs.
+using widgets::qs;
+
 // A text composed at run time, kept for as long as the program runs (as the layouts' own texts).
 std::string_view keep(const QString& text);
 

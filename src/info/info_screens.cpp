@@ -2,7 +2,7 @@
 
 #include "info/layouts.h"
 #include "info/publisher.h"
-#include "widgets/app_context.h"
+#include "widgets/qt_text.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -26,7 +26,7 @@ bool openedFromEnglish(const QWidget* owner) {
 
 void prepareVersionScreen(FixedScreen& screen, const InfoServices& services) {
     if (auto* version = qobject_cast<QLabel*>(screen.item("lblVersion"))) {
-        version->setText(versionText());
+        version->setText(widgets::versionText());
         version->adjustSize();
     }
     if (screen.objectName() == QLatin1String("frmAbout")) {
@@ -104,10 +104,6 @@ void registerInformationScreens(widgets::ScreenOpener& opener, platform::Shell& 
                 return buildInformationScreen(entry.name, owner, InfoServices{shell, dialogs});
             });
     }
-}
-
-QString versionText() {
-    return QStringLiteral("Version ") + widgets::versionNumber();
 }
 
 } // namespace keturo::info

@@ -32,7 +32,4 @@ FixedScreen* buildInformationScreen(std::string_view name, QWidget* owner,
 void registerInformationScreens(widgets::ScreenOpener& opener, platform::Shell& shell,
                                 platform::Dialogs& dialogs);
 
-// "Version 4.0.3": the version line of the version screens and of the printout.
-QString versionText();
-
 } // namespace keturo::info

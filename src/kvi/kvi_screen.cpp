@@ -5,6 +5,7 @@
 #include "engine/chart_geometry.h"
 #include "kvi/refinement_dialog.h"
 #include "widgets/look.h"
+#include "widgets/qt_text.h"
 #include "widgets/status_bar.h"
 #include "widgets/twips.h"
 #include "widgets/wrapping_button.h"
@@ -26,6 +27,9 @@
 #include <utility>
 
 namespace keturo::kvi {
+
+using widgets::qs;
+
 namespace {
 
 // ---- Texts of the two screens ----------------------------------------------------------------
@@ -100,10 +104,6 @@ constexpr std::array<std::string_view, 17> kChartCodes{"1a", "1b", "2a", "2b", "
                                                        "4a", "4b", "5",  "6a", "6b", "7a",
                                                        "7b", "8a", "8b", "9a", "9b"};
 
-QString qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QLabel* placedLabel(QWidget* parent, const char* name, const QString& text, double left, double top,
                     double width, double height) {
     auto* label = widgets::makeLabel(parent, QString::fromLatin1(name), text);
@@ -133,7 +133,7 @@ QString KviScreen::screenName(Language language) {
 }
 
 QString KviScreen::text(const BiText& pair) const {
-    return qt(pair.in(language_));
+    return qs(pair.in(language_));
 }
 
 KviScreen::KviScreen(const KviHandover& handover, widgets::AppContext& context, QWidget* owner)
@@ -141,7 +141,7 @@ KviScreen::KviScreen(const KviHandover& handover, widgets::AppContext& context, 
       language_(handover.language), context_(context) {
     setWindowFlag(Qt::Window);
     setObjectName(screenName(language_));
-    setWindowTitle(qt(kTitle));
+    setWindowTitle(qs(kTitle));
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(widgets::px(13815), widgets::px(9930));
@@ -192,7 +192,7 @@ void KviScreen::buildHeading(QWidget* client) {
         picture.render(&painter);
         logo->setPixmap(pixmap);
     }
-    auto* title = placedLabel(client, "lblTitel", qt(kTitle), 1920, 120, 5900, 450);
+    auto* title = placedLabel(client, "lblTitel", qs(kTitle), 1920, 120, 5900, 450);
     title->setFont(widgets::screenFont(widgets::kTimes, 15.75, widgets::Bold));
     title->setStyleSheet(QStringLiteral("color: #000080"));
     widgets::paintFixedTextBackdrop(title);
@@ -201,7 +201,7 @@ void KviScreen::buildHeading(QWidget* client) {
     placedLabel(client, "lblWWBD", text(kAccordingTo), 1920, 885, 5900, 285);
     placedLabel(client, "lblArtikel2", text(kArticle2), 1920, 1230, 5900, 285)
         ->setFont(widgets::screenFont(widgets::kArial, 9.75, widgets::Bold));
-    placedLabel(client, "lblGrenzen", qt(kLimits), 1920, 1515, 5900, 285);
+    placedLabel(client, "lblGrenzen", qs(kLimits), 1920, 1515, 5900, 285);
     for (const auto& [name, top] : {std::pair{"Line1", 1920.0}, std::pair{"Line2", 1980.0}}) {
         auto* rule = new QFrame(client);
         rule->setObjectName(QString::fromLatin1(name));
@@ -240,14 +240,14 @@ void KviScreen::fillSummary(const KviHandover& handover) {
         double top;
     };
     const Row rows[] = {
-        {"Label6(0)", text(kPressure), "Label6(1)", qt(handover.pressure), "Label6(2)",
+        {"Label6(0)", text(kPressure), "Label6(1)", qs(handover.pressure), "Label6(2)",
          QStringLiteral("Bar"), 1230},
-        {"lblVolume(4)", qt(handover.sizeCaption), "lblVolume(0)", qt(handover.size),
-         "lblVolume1(6)", qt(handover.unitCaption), 1530},
+        {"lblVolume(4)", qs(handover.sizeCaption), "lblVolume(0)", qs(handover.size),
+         "lblVolume1(6)", qs(handover.unitCaption), 1530},
         {"lblPSxV(6)",
-         qt(handover.productCaption),
+         qs(handover.productCaption),
          "lblPxV",
-         qt(handover.product),
+         qs(handover.product),
          nullptr,
          {},
          1830},
@@ -260,7 +260,7 @@ void KviScreen::fillSummary(const KviHandover& handover) {
             placedLabel(frame, row.unitName, row.unit, 5280, row.top, 800, 285);
         }
     }
-    lblTabelbepaling_->setText(qt(handover.table));
+    lblTabelbepaling_->setText(qs(handover.table));
     widgets::exposeValue(lblTabelbepaling_, widgets::valueName(text(kTable), dutch));
     widgets::exposeValue(lblCat_, widgets::valueName(text(kCategory), dutch));
     placedLabel(frame, "Label8", text(kGroup), 240, 2220, 1300, 285);
@@ -281,7 +281,7 @@ void KviScreen::fillSummary(const KviHandover& handover) {
 
 void KviScreen::buildCharts(QWidget* client) {
     for (const std::string_view code : kChartCodes) {
-        const QString name = qt(code);
+        const QString name = qs(code);
         auto* frame = new QFrame(client);
         frame->setObjectName(QStringLiteral("fraKVITabel") + name);
         widgets::placeTwips(frame, 480, 5550, kChartFrameWidth, kChartFrameHeight);
@@ -350,7 +350,7 @@ PurposePanel buildPurposePanel(QWidget* client, const PurposePanelSpec& spec, La
     p.panel = new QFrame(client);
     p.panel->setObjectName(QString::fromLatin1(spec.panel));
     widgets::placeTwips(p.panel, spec.left, 2250, 6150, spec.height);
-    p.options = new QGroupBox(qt(spec.caption.in(language)), p.panel);
+    p.options = new QGroupBox(qs(spec.caption.in(language)), p.panel);
     p.options->setObjectName(QString::fromLatin1(spec.options));
     p.options->setFont(widgets::screenFont(widgets::kArial, 9.75, widgets::Bold));
     widgets::placeTwips(p.options, 120, 0, 5910, 3060);
@@ -360,21 +360,21 @@ PurposePanel buildPurposePanel(QWidget* client, const PurposePanelSpec& spec, La
     const double step = 2640.0 / static_cast<double>(spec.purposes.size());
     for (std::size_t i = 0; i < spec.purposes.size(); ++i) {
         auto* option =
-            new widgets::WrappingRadioButton(qt(spec.purposes[i].caption.in(language)), p.options);
-        option->setObjectName(qt(spec.purposes[i].control));
+            new widgets::WrappingRadioButton(qs(spec.purposes[i].caption.in(language)), p.options);
+        option->setObjectName(qs(spec.purposes[i].control));
         option->setFont(widgets::screenFont(widgets::kArial, 8.25));
         widgets::placeTwips(option, 120, 360 + step * static_cast<double>(i), 5670, step - 60);
         buttons[i] = option;
     }
-    const QString determine = qt(kDetermine.in(language));
+    const QString determine = qs(kDetermine.in(language));
     p.determine = new QPushButton(determine, p.panel);
     p.determine->setObjectName(QString::fromLatin1(spec.determine));
     p.determine->setToolTip(kClickTip);
     p.determine->setAccessibleName(determine);
     widgets::placeTwips(p.determine, 120, 3180, 5910, 450);
     p.verdictFrame =
-        verdictFrame(p.panel, spec.verdictFrame, spec.verdict, qt(kVerdictCaption.in(language)),
-                     qt(spec.verdictName.in(language)), p.verdict, 5910);
+        verdictFrame(p.panel, spec.verdictFrame, spec.verdict, qs(kVerdictCaption.in(language)),
+                     qs(spec.verdictName.in(language)), p.verdict, 5910);
     widgets::placeTwips(p.verdictFrame, 120, 3780, 5910, 1320);
     return p;
 }
@@ -425,18 +425,15 @@ void KviScreen::buildPurposePanels(QWidget* client) {
                 [this, w] { context_.opener.openModal(w.helpScreen, this); });
     }
     fraInfoTabel1b_ = built[0].panel;
-    frame2_ = built[0].options;
-    cmdKVITabel1_ = built[0].determine;
     fraCatmodTabel1_ = built[0].verdictFrame;
     lblKeuringTabel1_ = built[0].verdict;
     fraInfoTabel2b_ = built[1].panel;
-    cmdKVITabel2_ = built[1].determine;
     fraCatmodTabel2_ = built[1].verdictFrame;
     lblKeuringTabel2_ = built[1].verdict;
 }
 
 void KviScreen::buildVerdictAndNotes(QWidget* client) {
-    lblOnstabielgas_ = placedLabel(client, "lblOnstabielgas", qt(reclassificationNoteText()), 8130,
+    lblOnstabielgas_ = placedLabel(client, "lblOnstabielgas", qs(reclassificationNoteText()), 8130,
                                    4020, 5175, 600);
     lblOnstabielgas_->setWordWrap(true);
     lblOnstabielgas_->setFont(widgets::screenFont(widgets::kArial, 8.25, widgets::Bold));
@@ -453,7 +450,7 @@ void KviScreen::buildVerdictAndNotes(QWidget* client) {
     // Red on the face of the screen; on a dark desktop on the light face red is meant for.
     txtZorgplicht_->setStyleSheet(QStringLiteral("color: #FF0000; background: %1")
                                       .arg(widgets::fixedTextBackdrop(palette()).name()));
-    txtZorgplicht_->setPlainText(qt(careNoteText()).remove(QLatin1Char('\r')));
+    txtZorgplicht_->setPlainText(qs(careNoteText()).remove(QLatin1Char('\r')));
     txtZorgplicht_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     widgets::placeTwips(txtZorgplicht_, 7650, 7680, 6075, 1365);
 }
@@ -502,7 +499,7 @@ void KviScreen::buildMenus() {
 
     QMenu* info = menuBar()->addMenu(QStringLiteral("&Info"));
     info->setObjectName(QStringLiteral("mnuHelp"));
-    add(info, QStringLiteral("mnuAboutOstrel"), qt(kMenuAboutOstrel),
+    add(info, QStringLiteral("mnuAboutOstrel"), qs(kMenuAboutOstrel),
         openScreen(language_ == Language::Dutch ? "frmAboutOstrel" : "frmAboutOstrelEng"));
     add(info, QStringLiteral("mnuHelpAbout"), text(kMenuAbout),
         openScreen(language_ == Language::Dutch ? "frmAbout" : "frmAboutEng"));
@@ -547,7 +544,7 @@ void KviScreen::refine() {
 void KviScreen::confirmRefinement(KviClass kviClass) {
     applyRefinement(result_, *inputs_, kviClass);
     panelsWithdrawn_ = false;
-    showChart(qt(result_.table));
+    showChart(qs(result_.table));
     present();
 }
 
@@ -603,8 +600,8 @@ void KviScreen::present() {
     fraInfoTabel2b_->setVisible(!panelsWithdrawn_ && r.panel == VerdictPanel::Table2b);
     fraCatmodTabel1_->setVisible(r.verdict1b != KviVerdict::Pending);
     fraCatmodTabel2_->setVisible(r.verdict2b != KviVerdict::Pending);
-    lblKeuringTabel1_->setText(qt(verdictText(r.verdict1b, "1b", language_)));
-    lblKeuringTabel2_->setText(qt(verdictText(r.verdict2b, "2b", language_)));
+    lblKeuringTabel1_->setText(qs(verdictText(r.verdict1b, "1b", language_)));
+    lblKeuringTabel2_->setText(qs(verdictText(r.verdict2b, "2b", language_)));
     for (std::size_t i = 0; i < purposes1b_.size(); ++i) {
         const QSignalBlocker quiet(purposes1b_[i]);
         purposes1b_[i]->setChecked(static_cast<int>(i) + 1 == r.purpose1b);
@@ -616,7 +613,7 @@ void KviScreen::present() {
 
     fraCatmodTabel_->setVisible(!panelsWithdrawn_ && r.panel == VerdictPanel::General &&
                                 r.verdict != KviVerdict::Pending);
-    lblKeuringTabel_->setText(qt(r.verdictText(language_)));
+    lblKeuringTabel_->setText(qs(r.verdictText(language_)));
     txtZorgplicht_->setVisible(!panelsWithdrawn_ && r.careNote);
     cmdPrintKVI_->setVisible(printForced_ || r.printAvailable);
 }
@@ -625,23 +622,18 @@ KviScreen* openKviScreen(const KviHandover& handover, widgets::AppContext& conte
                          QWidget* owner) {
     // A KVI screen of an earlier step 4 would show a verdict for equipment the main screen no
     // longer holds: close it first, in either language, and start afresh.
-    for (Language language : {Language::Dutch, Language::English}) {
-        if (QWidget* old = context.registry.find(KviScreen::screenName(language))) {
-            old->close();
-        }
-    }
-    auto* screen = new KviScreen(handover, context, owner);
-    if (owner != nullptr) {
-        const QRect frame = owner->frameGeometry();
-        screen->adjustSize();
-        screen->move(frame.center() - QPoint(screen->width() / 2, screen->height() / 2));
-    }
-    screen->show();
+    auto* screen = static_cast<KviScreen*>(context.registry.showInPlaceOf(
+        {KviScreen::screenName(Language::Dutch), KviScreen::screenName(Language::English)},
+        [&] { return new KviScreen(handover, context, owner); },
+        [owner](QWidget& kvi) {
+            if (owner != nullptr) {
+                const QRect frame = owner->frameGeometry();
+                kvi.adjustSize();
+                kvi.move(frame.center() - QPoint(kvi.width() / 2, kvi.height() / 2));
+            }
+        }));
     if (handover.language == Language::Dutch && handover.table == "5") {
         screen->showPrintButton(); // the Dutch screens print a table-5 verdict at once
-    }
-    if (QWidget* splash = context.registry.find(QStringLiteral("frmSplash"))) {
-        splash->close();
     }
     return screen;
 }

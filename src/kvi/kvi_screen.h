@@ -89,14 +89,11 @@ private:
     QPushButton* cmdStofgroepKVI_ = nullptr;
     QLabel* lblStofgroepKVI_ = nullptr;
     QFrame* fraInfoTabel1b_ = nullptr;
-    QGroupBox* frame2_ = nullptr;
     std::array<QRadioButton*, 4> purposes1b_{};
-    QPushButton* cmdKVITabel1_ = nullptr;
     QFrame* fraCatmodTabel1_ = nullptr;
     QLabel* lblKeuringTabel1_ = nullptr;
     QFrame* fraInfoTabel2b_ = nullptr;
     std::array<QRadioButton*, 3> purposes2b_{};
-    QPushButton* cmdKVITabel2_ = nullptr;
     QFrame* fraCatmodTabel2_ = nullptr;
     QLabel* lblKeuringTabel2_ = nullptr;
     QFrame* fraCatmodTabel_ = nullptr;

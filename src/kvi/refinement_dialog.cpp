@@ -1,6 +1,7 @@
 #include "kvi/refinement_dialog.h"
 
 #include "widgets/look.h"
+#include "widgets/qt_text.h"
 #include "widgets/screen_catalogue.h"
 #include "widgets/twips.h"
 
@@ -10,6 +11,8 @@
 #include <QRadioButton>
 
 namespace keturo::kvi {
+
+using widgets::qs;
 namespace {
 
 constexpr BiText kTitle{"Stofgroep bepaling voor KVI", "Refine group for KVI"};
@@ -32,10 +35,6 @@ constexpr BiText kAsterisk{"(*) klik hier voor", "(*) click here for"};
 const QString kExplain = QStringLiteral("Toelichting");
 const QString kExplainTip = QStringLiteral("Klik hier voor een toelichting");
 
-QString qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 QString RefinementDialog::screenName(Language language) {
@@ -48,7 +47,7 @@ RefinementDialog::RefinementDialog(Language language, int pedTable, bool group1,
                                    std::function<void(KviClass)> confirmed, QWidget* owner)
     : QDialog(owner), confirmed_(std::move(confirmed)) {
     setObjectName(screenName(language));
-    setWindowTitle(qt(kTitle.in(language)));
+    setWindowTitle(qs(kTitle.in(language)));
     setModal(true);
     setFixedSize(widgets::px(9225), widgets::px(4470));
     setFont(widgets::screenFont(widgets::kArial, 8.25));
@@ -59,34 +58,34 @@ RefinementDialog::RefinementDialog(Language language, int pedTable, bool group1,
     text->setFrameShape(QFrame::NoFrame);
     text->setFont(widgets::screenFont(widgets::kArial, 8.25, widgets::Italic));
     // The stored text keeps its CR LF line ends; the widget shows them as line breaks.
-    text->setPlainText(qt(kExplanation.in(language)).remove(QLatin1Char('\r')));
-    text->setProperty("storedText", qt(kExplanation.in(language)));
+    text->setPlainText(qs(kExplanation.in(language)).remove(QLatin1Char('\r')));
+    text->setProperty("storedText", qs(kExplanation.in(language)));
     text->setFocusPolicy(Qt::NoFocus);
     widgets::placeTwips(text, 120, 60, 9000, 1260);
 
     auto* classified =
-        widgets::makeLabel(this, QStringLiteral("Label3"), qt(kClassifiedAs.in(language)));
+        widgets::makeLabel(this, QStringLiteral("Label3"), qs(kClassifiedAs.in(language)));
     widgets::placeTwips(classified, 240, 1500, 5700, 285);
     auto* group = widgets::makeLabel(this, QStringLiteral("lblStofgroep"),
                                      group1 ? QStringLiteral("1") : QStringLiteral("2"));
     group->setFont(widgets::screenFont(widgets::kArial, 8.25, widgets::Bold));
     widgets::placeTwips(group, 6000, 1500, 400, 285);
-    auto* refine = widgets::makeLabel(this, QStringLiteral("Label1"), qt(kRefineAs.in(language)));
+    auto* refine = widgets::makeLabel(this, QStringLiteral("Label1"), qs(kRefineAs.in(language)));
     widgets::placeTwips(refine, 240, 2160, 6000, 285);
 
     // The captions come from the family of the PED table; table 5 never gets here.
     const auto options =
         refinementOptionsFor(pedTable).value_or(RefinementOptions{BiText{}, BiText{}, false});
-    optA_ = new QRadioButton(qt(options.classA.in(language)), this);
+    optA_ = new QRadioButton(qs(options.classA.in(language)), this);
     optA_->setObjectName(QStringLiteral("optStofgroepKVIa"));
     widgets::placeTwips(optA_, 360, 2670, 8700, 345);
     optA_->setChecked(true);
-    optB_ = new QRadioButton(qt(options.classB.in(language)), this);
+    optB_ = new QRadioButton(qs(options.classB.in(language)), this);
     optB_->setObjectName(QStringLiteral("optStofgroepKVIb"));
     widgets::placeTwips(optB_, 360, 3090, 8700, 345);
 
     auto* asterisk =
-        widgets::makeLabel(this, QStringLiteral("lblSterretje"), qt(kAsterisk.in(language)));
+        widgets::makeLabel(this, QStringLiteral("lblSterretje"), qs(kAsterisk.in(language)));
     widgets::placeTwips(asterisk, 360, 3840, 1500, 285);
     auto* brzo =
         widgets::makeHelpButton(this, QStringLiteral("cmdHelpBRZO"), kExplain, kExplainTip);

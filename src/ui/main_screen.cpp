@@ -8,6 +8,7 @@
 #include "engine/table_selection.h"
 #include "widgets/hyperlink.h"
 #include "widgets/look.h"
+#include "widgets/qt_text.h"
 #include "widgets/status_bar.h"
 #include "widgets/twips.h"
 #include "widgets/wrapping_button.h"
@@ -132,14 +133,6 @@ constexpr std::array<std::string_view, 13> kModules{"A", "A1", "B", "B1", "C1", 
 // Where the general frame and the charts stand in the client area.
 constexpr int kLowerLeft = 480;
 constexpr int kLowerTop = 5550;
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string utf8(const QString& text) {
-    return text.toStdString();
-}
 
 void setBold(QWidget* widget, bool bold) {
     QFont font = widget->font();

@@ -34,16 +34,9 @@ SplashScreen* showStartScreen(AppContext& context) {
 
 MainScreen* loadMainScreen(AppContext& context, Language language) {
     const Language other = language == Language::Dutch ? Language::English : Language::Dutch;
-    if (QWidget* old = context.registry.find(MainScreen::screenName(other))) {
-        old->close();
-    }
-    auto* screen = new MainScreen(language, context);
-    centreOnDisplay(screen);
-    screen->show();
-    if (QWidget* splash = context.registry.find(QStringLiteral("frmSplash"))) {
-        splash->close();
-    }
-    return screen;
+    return static_cast<MainScreen*>(context.registry.showInPlaceOf(
+        {MainScreen::screenName(other)}, [&] { return new MainScreen(language, context); },
+        [](QWidget& screen) { centreOnDisplay(&screen); }));
 }
 
 } // namespace keturo::ui

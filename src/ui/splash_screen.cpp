@@ -1,6 +1,7 @@
 #include "ui/splash_screen.h"
 
 #include "widgets/look.h"
+#include "widgets/qt_text.h"
 #include "widgets/twips.h"
 
 #include <QFrame>
@@ -44,10 +45,6 @@ struct TextLine {
 };
 
 } // namespace
-
-QString SplashScreen::versionText() {
-    return QStringLiteral("Version ") + versionNumber();
-}
 
 SplashScreen::SplashScreen(AppContext& context) : context_(context) {
     setObjectName(QStringLiteral("frmSplash"));

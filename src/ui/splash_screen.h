@@ -13,9 +13,6 @@ class SplashScreen : public QDialog {
 public:
     explicit SplashScreen(widgets::AppContext& context);
 
-    // "Version 4.0.3": major, minor and revision of this build.
-    static QString versionText();
-
 private:
     widgets::AppContext& context_;
 };

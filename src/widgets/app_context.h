@@ -1,6 +1,7 @@
 #pragma once
 // What every screen of the program is handed: the platform seams, the list of loaded screens,
-// the screen opener, the user's number format, and the ways on to screens that later parts add.
+// the screen opener, the user's number format, and the ways from a main screen on to the screens
+// of the layers above (the program fills them in; the screens only call them).
 
 #include "engine/kvi.h"
 #include "engine/number_text.h"
@@ -31,9 +32,5 @@ struct AppContext {
 
 // The separators of a locale, as the number texts read and write them.
 NumberFormat numberFormatOf(const QLocale& locale);
-
-// "Keturo", and the version of this build ("4.0.3").
-QString applicationTitle();
-QString versionNumber();
 
 } // namespace keturo::widgets

@@ -1,5 +1,6 @@
 #include "widgets/hyperlink.h"
 
+#include "widgets/qt_text.h"
 #include "widgets/twips.h"
 
 #include <QUrl>
@@ -8,10 +9,6 @@
 namespace keturo::widgets {
 
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 constexpr BiText kLinkTip{"Klik hier voor een link naar internet",
                           "Click here for a hyperlink to the internet"};

@@ -1,5 +1,6 @@
 #include "widgets/screen_catalogue.h"
 
+#include "widgets/qt_text.h"
 #include "widgets/twips.h"
 
 #include <QPushButton>
@@ -82,10 +83,6 @@ constexpr auto kScreens = std::to_array<ScreenEntry>({
     {"frmDisclamer", Shared, "Disclamer", 8580, 4980, FixedSingle, kDutchClose},
 });
 
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 void centreOn(QWidget* screen, const QWidget* owner) {
     if (owner == nullptr) {
         return;
@@ -112,8 +109,8 @@ const ScreenEntry* findScreen(std::string_view name) {
 }
 
 CatalogueScreen::CatalogueScreen(const ScreenEntry& entry, QWidget* owner) : QDialog(owner) {
-    setObjectName(toQString(entry.name));
-    setWindowTitle(toQString(entry.title));
+    setObjectName(qs(entry.name));
+    setWindowTitle(qs(entry.title));
     setAttribute(Qt::WA_DeleteOnClose);
     const QSize client(px(entry.width), px(entry.height));
     Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
@@ -131,7 +128,7 @@ CatalogueScreen::CatalogueScreen(const ScreenEntry& entry, QWidget* owner) : QDi
     white.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x00));
     setPalette(white);
     if (!entry.closeCaption.empty()) {
-        auto* close = new QPushButton(toQString(entry.closeCaption), this);
+        auto* close = new QPushButton(qs(entry.closeCaption), this);
         close->setObjectName(QStringLiteral("cmdSluiten"));
         // No fixed accessible name: the caption is the name, also when the screen changes it
         // (the disclaimer opened from an English screen says "Close window").
@@ -145,7 +142,7 @@ ScreenOpener::ScreenOpener(platform::Dialogs& dialogs, ScreenRegistry& registry)
     : dialogs_(dialogs), registry_(registry) {}
 
 void ScreenOpener::setBuilder(std::string_view name, Builder builder) {
-    builders_.insert(toQString(name), std::move(builder));
+    builders_.insert(qs(name), std::move(builder));
 }
 
 bool ScreenOpener::openModal(std::string_view name, QWidget* owner, std::string_view closeCaption) {
@@ -157,7 +154,7 @@ bool ScreenOpener::openModal(std::string_view name, QWidget* owner, std::string_
     if (!closeCaption.empty()) {
         entry.closeCaption = closeCaption;
     }
-    const auto builder = builders_.constFind(toQString(name));
+    const auto builder = builders_.constFind(qs(name));
     QWidget* screen = builder != builders_.constEnd() ? (*builder)(entry, owner)
                                                       : new CatalogueScreen(entry, owner);
     if (screen == nullptr) {

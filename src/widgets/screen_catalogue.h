@@ -1,8 +1,9 @@
 #pragma once
 // Every screen the user can reach: name, language set, title, client size and border, and the
 // caption of its close button where it has one. Screens are opened by name through the
-// ScreenOpener, which builds the registered screen or, for a screen whose content is not there
-// yet, a plain screen with the right name, title, size and close button.
+// ScreenOpener, which builds the registered screen or, for a name without a builder (the screen
+// tests leave the information screens out), a plain screen with the right name, title, size and
+// close button.
 
 #include "engine/texts.h"
 #include "platform/dialogs.h"
@@ -47,8 +48,6 @@ class CatalogueScreen : public QDialog {
     Q_OBJECT
 public:
     CatalogueScreen(const ScreenEntry& entry, QWidget* owner);
-    // Where the content goes (the client area above the close button is free).
-    [[nodiscard]] QWidget* client() { return this; }
 };
 
 class ScreenOpener {

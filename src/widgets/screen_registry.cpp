@@ -72,6 +72,23 @@ void ScreenRegistry::closeAfterFirst(const QWidget* closing) {
     }
 }
 
+QWidget* ScreenRegistry::showInPlaceOf(std::initializer_list<QString> replaced,
+                                       const std::function<QWidget*()>& make,
+                                       const std::function<void(QWidget&)>& place) {
+    for (const QString& name : replaced) {
+        if (QWidget* old = find(name)) {
+            old->close();
+        }
+    }
+    QWidget* screen = make();
+    place(*screen);
+    screen->show();
+    if (QWidget* splash = find(QStringLiteral("frmSplash"))) {
+        splash->close();
+    }
+    return screen;
+}
+
 bool ScreenRegistry::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Close) {
         // Whether the close went through is known only after the screen has handled it.

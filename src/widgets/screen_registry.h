@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace keturo::widgets {
@@ -26,6 +28,13 @@ public:
     // Closes the screens from the newest down to position 1, leaving position 0 and `closing`
     // (the screen that is closing now and must not be closed a second time).
     void closeAfterFirst(const QWidget* closing);
+
+    // Loads a screen in place of others: closes the loaded screens named `replaced` (before the
+    // new one exists, so that its own closing rule cannot reach it), makes the new screen with
+    // `make`, lets `place` put it, shows it, and closes the start screen should it still be open.
+    QWidget* showInPlaceOf(std::initializer_list<QString> replaced,
+                           const std::function<QWidget*()>& make,
+                           const std::function<void(QWidget&)>& place);
 
 signals:
     // The list has become empty and stayed so until the events of the moment were handled

@@ -739,7 +739,7 @@ private slots:
                  QStringLiteral("Version 4.0.3"));
         QCOMPARE(built->findChild<QLabel*>(QStringLiteral("lblTitle"))->text(),
                  QStringLiteral("Keturo"));
-        QCOMPARE(info::versionText(), QStringLiteral("Version 4.0.3"));
+        QCOMPARE(widgets::versionText(), QStringLiteral("Version 4.0.3"));
         built->show();
         QVERIFY(QTest::qWaitForWindowExposed(built.get()));
         built->activateWindow();

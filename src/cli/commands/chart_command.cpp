@@ -8,6 +8,7 @@
 #include "cli/messages.h"
 #include "engine/number_text.h"
 #include "platform/output_file.h"
+#include "widgets/qt_text.h"
 
 #include <QBuffer>
 #include <array>
@@ -105,20 +106,15 @@ Exit status: 0 drawn, 2 usage error or failed write.
 
 int runChartCommand(std::span<const std::string_view> args, const Streams& streams) {
     const Command command(streams, args, "chart");
-    const ParsedOptions options = parseOptions(args, kChartOptions, command.language());
-    if (options.help) {
-        return command.print(chartHelp());
+    ParsedOptions options;
+    if (const auto done = command.readOptions(kChartOptions, chartHelp(), options)) {
+        return *done;
     }
-    if (!options.error.empty()) {
-        return command.usage(options.error);
+    const auto chosen = command.languageOption(options);
+    if (!chosen) {
+        return kExitUsage;
     }
-    if (!options.positionals.empty()) {
-        return command.unexpectedArgument(options.positionals.front());
-    }
-    Language language = Language::English;
-    if (!parseLanguage(options.get("lang"), language)) {
-        return command.usage("--lang moet nl of en zijn", "--lang must be nl or en");
-    }
+    const Language language = *chosen;
     if (options.has("png") == options.has("json")) {
         return command.usage("geef --png BESTAND of --json", "give either --png FILE or --json");
     }
@@ -185,8 +181,7 @@ int runChartCommand(std::span<const std::string_view> args, const Streams& strea
     QBuffer encoded;
     encoded.open(QIODevice::WriteOnly);
     charts::renderChart(*chart, scale, marker).save(&encoded, "PNG");
-    platform::OutputFile file(QString::fromUtf8(png.data(), static_cast<qsizetype>(png.size())),
-                              streams.out);
+    platform::OutputFile file(widgets::qs(png), streams.out);
     if (!file.open() || file.device()->write(encoded.data()) != encoded.data().size() ||
         !file.commit()) {
         std::string message(

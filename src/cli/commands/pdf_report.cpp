@@ -5,6 +5,7 @@
 #include "cli/commands/report_command.h"
 #include "cli/messages.h"
 #include "engine/classification.h"
+#include "widgets/qt_text.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -12,10 +13,6 @@
 namespace keturo::cli {
 
 namespace {
-
-QString fromStd(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The short date as a Dutch or an English user sees it.
 QString dateText(const QDate& date, Language language) {
@@ -34,15 +31,15 @@ print::PrintInputs inputsFromItem(const ItemSpec& spec, const ItemOutcome& item,
     inputs.numberFormat = format;
     const Determination& d = item.determination;
     inputs.table = d.table ? QString::number(*d.table) : QString();
-    inputs.category = fromStd(d.categoryText().text.in(language));
+    inputs.category = widgets::qs(d.categoryText().text.in(language));
     inputs.exceptionShown = d.classification.exception;
-    inputs.modules = fromStd(d.modules().text.in(language));
-    inputs.designPressure = fromStd(formatFixed(spec.psText, format));
+    inputs.modules = widgets::qs(d.modules().text.in(language));
+    inputs.designPressure = widgets::qs(formatFixed(spec.psText, format));
     inputs.kviPressure = inputs.designPressure;
     inputs.pressureSource = PressureSource::Design;
-    inputs.size = fromStd(formatFixed(spec.sizeText, format));
+    inputs.size = widgets::qs(formatFixed(spec.sizeText, format));
     // The product as its label shows it, with the chosen separator.
-    inputs.product = fromStd(formatGeneral(d.shownProduct(), format));
+    inputs.product = widgets::qs(formatGeneral(d.shownProduct(), format));
     inputs.unstableGas = spec.unstableGas;
     inputs.temperatureAbove350 = spec.temperatureAbove350;
     return inputs;

@@ -4,6 +4,7 @@
 #include "cli/commands/gui_application.h"
 #include "cli/commands/pdf_report.h"
 #include "cli/item.h"
+#include "widgets/qt_text.h"
 
 #include <vector>
 
@@ -48,16 +49,9 @@ write.
 
 int runReportCommand(std::span<const std::string_view> args, const Streams& streams) {
     const Command command(streams, args, "report");
-    const std::vector<OptionSpec> specs = reportOptions();
-    const ParsedOptions options = parseOptions(args, specs, command.language());
-    if (options.help) {
-        return command.print(reportHelp());
-    }
-    if (!options.error.empty()) {
-        return command.usage(options.error);
-    }
-    if (!options.positionals.empty()) {
-        return command.unexpectedArgument(options.positionals.front());
+    ParsedOptions options;
+    if (const auto done = command.readOptions(reportOptions(), reportHelp(), options)) {
+        return *done;
     }
     const std::string_view out = options.get("out");
     if (out.empty()) {
@@ -67,14 +61,11 @@ int runReportCommand(std::span<const std::string_view> args, const Streams& stre
     if (const std::string refused = refusedTarget(out, command.language()); !refused.empty()) {
         return command.usage(refused);
     }
-    Language language = Language::English;
-    NumberFormat format;
-    if (!parseLanguage(options.get("lang"), language)) {
-        return command.usage("--lang moet nl of en zijn", "--lang must be nl or en");
+    const auto reading = command.readingOptions(options);
+    if (!reading) {
+        return kExitUsage;
     }
-    if (!parseDecimal(options.get("decimal"), format)) {
-        return command.usage("--decimal moet . of , zijn", "--decimal must be . or ,");
-    }
+    const auto& [language, format] = *reading;
     ItemSpec spec;
     if (const std::string problem = readClassifyItem(options, spec, language); !problem.empty()) {
         return command.usage(problem);
@@ -91,15 +82,13 @@ int runReportCommand(std::span<const std::string_view> args, const Streams& stre
     }
 
     std::string problem;
-    PdfReport report(QString::fromUtf8(out.data(), static_cast<qsizetype>(out.size())), language,
-                     format, problem, streams.out);
+    PdfReport report(widgets::qs(out), language, format, problem, streams.out);
     if (!problem.empty()) {
         return command.failure(problem);
     }
     const std::string_view description = options.get("description");
-    report.addPage(pageForItem(
-        QString::fromUtf8(description.data(), static_cast<qsizetype>(description.size())), spec,
-        item, language, format, QDate::currentDate()));
+    report.addPage(
+        pageForItem(widgets::qs(description), spec, item, language, format, QDate::currentDate()));
     if (const std::string failure = report.finish(); !failure.empty()) {
         return command.failure(failure);
     }
