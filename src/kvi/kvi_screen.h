@@ -59,6 +59,7 @@ private:
     void buildMenus();
     void fillSummary(const KviHandover& handover);
 
+    void evaluateOpening(const KviHandover& handover);
     void refine();
     void confirmRefinement(KviClass kviClass);
     void choosePurpose1b(int purpose);

@@ -19,6 +19,12 @@ QFont screenFont(const QString& family, double points, unsigned style) {
     return font;
 }
 
+void setBold(QWidget* widget, bool bold) {
+    QFont font = widget->font();
+    font.setBold(bold);
+    widget->setFont(font);
+}
+
 void registerFonts() {
     static const bool registered = [] {
         charts::registerFontSubstitutions();
@@ -114,6 +120,10 @@ void exposeValue(QLabel* label, const QString& name) {
 
 bool isValueLabel(const QWidget* widget) {
     return qobject_cast<const QLabel*>(widget) != nullptr && widget->property(kValueLabel).toBool();
+}
+
+QString inputName(const QString& caption, const QString& unit) {
+    return caption.trimmed() + QStringLiteral(" in ") + unit.trimmed();
 }
 
 QString valueName(const QString& caption, bool dutch) {

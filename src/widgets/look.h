@@ -19,6 +19,8 @@ inline const QString kMsSansSerif = QStringLiteral("MS Sans Serif");
 enum FontStyle : unsigned { Plain = 0, Bold = 1, Italic = 2, Underline = 4 };
 
 QFont screenFont(const QString& family, double points, unsigned style = Plain);
+// Makes the font of `widget` bold or not, its other properties kept.
+void setBold(QWidget* widget, bool bold);
 
 // Registers the font substitutions once per process.
 void registerFonts();
@@ -41,6 +43,9 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text);
 // with what it is the value of.
 void exposeValue(QLabel* label, const QString& name);
 [[nodiscard]] bool isValueLabel(const QWidget* widget);
+// What assistive technology calls a number box: its caption and its unit ("Volume V in L").
+QString inputName(const QString& caption, const QString& unit);
+
 // The name a value label of `caption` gets: the caption without its trailing colon, with
 // ", waarde" / ", value".
 QString valueName(const QString& caption, bool dutch);
