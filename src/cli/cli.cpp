@@ -158,7 +158,7 @@ std::string readClassifyItem(const ParsedOptions& options, ItemSpec& spec, Langu
         return std::string(say(language, "--type moet vessel, piping of fired zijn",
                                "--type must be vessel, piping or fired"));
     }
-    spec.type = *type;
+    spec.record.type = *type;
     if (*type != EquipmentType::Fired || options.has("state")) {
         const auto state = parseFluidState(options.get("state"));
         if (!state) {
@@ -167,7 +167,7 @@ std::string readClassifyItem(const ParsedOptions& options, ItemSpec& spec, Langu
                                          "--state must be gas or liquid"))
                        : missing("state");
         }
-        spec.state = *state;
+        spec.record.state = *state;
     }
     if (*type != EquipmentType::Fired || options.has("group")) {
         const auto group = parseFluidGroup(options.get("group"));
@@ -176,13 +176,13 @@ std::string readClassifyItem(const ParsedOptions& options, ItemSpec& spec, Langu
                                                           "--group must be 1 or 2"))
                                         : missing("group");
         }
-        spec.group = *group;
+        spec.record.group = *group;
     }
     spec.tag = options.get("tag");
-    spec.psText = options.get("ps");
-    spec.sizeText = options.get("size");
-    for (const auto& [name, target] : {std::pair{"unstable", &spec.unstableGas},
-                                       std::pair{"ts350", &spec.temperatureAbove350}}) {
+    spec.setPressure(options.get("ps"));
+    spec.record.sizeText = options.get("size");
+    for (const auto& [name, target] : {std::pair{"unstable", &spec.record.unstableGas},
+                                       std::pair{"ts350", &spec.record.designTempAbove350}}) {
         if (options.has(name)) {
             const auto value = parseYesNo(options.get(name));
             if (!value) {
@@ -192,7 +192,8 @@ std::string readClassifyItem(const ParsedOptions& options, ItemSpec& spec, Langu
             *target = *value;
         }
     }
-    spec.kviWanted = options.has("kvi") || options.has("kvi-class") || options.has("kvi-purpose");
+    spec.record.kviWanted =
+        options.has("kvi") || options.has("kvi-class") || options.has("kvi-purpose");
     if (options.has("kvi-class")) {
         spec.kviClass = parseKviClass(options.get("kvi-class"));
         if (!spec.kviClass) {

@@ -160,18 +160,12 @@ std::optional<int> parsePurpose(std::string_view word) {
     return lookUp(word, kWords);
 }
 
-EquipmentRecord recordOf(const ItemSpec& spec) {
+EquipmentRecord blankRecord() {
     EquipmentRecord record;
-    record.type = spec.type;
-    record.state = spec.state;
-    record.group = spec.group;
-    record.kviWanted = spec.kviWanted;
-    record.designPressureText = spec.psText;
-    record.kviPressureText = spec.psText;
-    record.pressureSource = PressureSource::Design;
-    record.sizeText = spec.sizeText;
-    record.unstableGas = spec.unstableGas;
-    record.designTempAbove350 = spec.temperatureAbove350;
+    record.kviWanted = false;
+    record.designPressureText.clear();
+    record.kviPressureText.clear();
+    record.sizeText.clear();
     return record;
 }
 
@@ -192,10 +186,11 @@ std::string_view errorCode(ItemErrorKind kind) {
 }
 
 ItemOutcome evaluate(const ItemSpec& spec, const NumberFormat& format, Language language) {
-    ItemOutcome out;
-    out.tag = spec.tag;
-    const EquipmentRecord record = recordOf(spec);
-    out.determination = determine(record, format, NumberReading::NoLocale);
+    const EquipmentRecord& record = spec.record;
+    ItemOutcome out{.tag = spec.tag,
+                    .determination = determine(record, format, NumberReading::NoLocale),
+                    .kvi = std::nullopt,
+                    .error = std::nullopt};
     const Determination& d = out.determination;
     switch (d.failure) {
     case ValidationFailure::None:

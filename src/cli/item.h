@@ -12,23 +12,23 @@
 
 namespace keturo::cli {
 
+// The record of an item as the command line and the batch file state it, before anything is read
+// into it: no KVI asked for, no number typed.
+EquipmentRecord blankRecord();
+
 struct ItemSpec {
     std::string tag;
-    EquipmentType type = EquipmentType::Vessel;
-    FluidState state = FluidState::Gas;
-    FluidGroup group = FluidGroup::Dangerous;
-    std::string psText;
-    std::string sizeText;
-    bool unstableGas = false;
-    bool temperatureAbove350 = false;
-    bool kviWanted = false;
+    // The item as a main screen would hold it after typing in the design pressure: the KVI
+    // pressure box holds the same text (setPressure writes both) and the design pressure is PS.
+    EquipmentRecord record = blankRecord();
     std::optional<KviClass> kviClass;
     std::optional<int> kviPurpose;
-};
 
-// The record of the item as a main screen would hold it after typing in the design pressure:
-// the KVI pressure box holds the same text, and the design pressure is PS.
-EquipmentRecord recordOf(const ItemSpec& spec);
+    void setPressure(std::string_view text) {
+        record.designPressureText = text;
+        record.kviPressureText = text;
+    }
+};
 
 enum class ItemErrorKind {
     NotNumeric,      // a number does not read (or its product is beyond a double)

@@ -57,11 +57,6 @@ void appendKviJson(std::string& out, const KviOutcome& kvi, Language language) {
     out.append("}"sv);
 }
 
-// The product as the output writes it: its general text with '.', whatever --decimal says.
-std::string productText(const Determination& d) {
-    return formatGeneral(d.product, NumberFormat::dot());
-}
-
 } // namespace
 
 std::string itemJson(const ItemOutcome& item, Language language) {
@@ -88,7 +83,7 @@ void appendItemJson(std::string& out, const ItemOutcome& item, Language language
     appendJsonString(out, d.modules().text.in(language));
     out.append(", \"product\": "sv);
     if (done) {
-        appendJsonString(out, productText(d));
+        appendJsonString(out, d.productText);
         out.append(", \"rule\": "sv).append(std::to_string(d.classification.rule));
         out.append(", \"marker\": {\"left\": "sv).append(formatTwips(d.marker.left));
         out.append(", \"top\": "sv).append(formatTwips(d.marker.top)).append("}"sv);
@@ -142,7 +137,7 @@ void appendItemCsvRow(std::string& out, const ItemOutcome& item, Language langua
     appendCsvField(out, d.modules().text.in(language));
     out.push_back(',');
     if (done) {
-        out.append(productText(d));
+        out.append(d.productText);
         out.push_back(',');
         out.append(std::to_string(d.classification.rule));
     } else {
@@ -201,7 +196,7 @@ std::string itemText(const ItemOutcome& item, Language language) {
     line(dutch ? "Categorie:  " : "Category:   ", category);
     line("Modules:    ", d.modules().text.in(language));
     const bool piping = d.table.value_or(0) >= 6;
-    line(piping ? "PS * DN:    " : "PS * V:     ", productText(d));
+    line(piping ? "PS * DN:    " : "PS * V:     ", d.productText);
     if (item.kvi) {
         if (!item.kvi->applicable) {
             line("KVI:        ", item.kvi->message);

@@ -2,51 +2,51 @@
 
 #include "table_selection.h"
 
-#include <array>
-
 namespace keturo {
 namespace {
 
-// A number text that reads two ways, or a first group of 0, stops the determination before any
-// number is read; the texts are tried in the order the validation reads them.
-bool refuseDoubtfulNumber(const EquipmentRecord& record, const NumberFormat& format,
+// The general texts of the product are written with '.'.
+const NumberFormat kDot = NumberFormat::dot();
+
+// A number text that reads two ways, or a first group of 0: the determination stops before any
+// number is read.
+bool refuseDoubtfulNumber(const std::string& text, FocusField field, const NumberFormat& format,
                           Determination& determination) {
-    const std::array<std::pair<const std::string*, FocusField>, 3> texts{{
-        {&record.designPressureText, FocusField::DesignPressure},
-        {&record.kviPressureText, FocusField::KviPressure},
-        {&record.sizeText, FocusField::Size},
-    }};
-    for (const auto& [text, field] : texts) {
-        switch (checkGrouping(*text, format)) {
-        case Grouping::Plain:
-            continue;
-        case Grouping::ZeroGroup:
-            determination.failure = ValidationFailure::NotNumeric;
-            determination.message = notNumericMessage();
-            break;
-        case Grouping::Ambiguous:
-            determination.failure = ValidationFailure::AmbiguousNumber;
-            break;
-        }
-        determination.field = field;
-        return true;
+    switch (checkGrouping(text, format)) {
+    case Grouping::Plain:
+        return false;
+    case Grouping::ZeroGroup:
+        determination.failure = ValidationFailure::NotNumeric;
+        determination.message = notNumericMessage();
+        break;
+    case Grouping::Ambiguous:
+        determination.failure = ValidationFailure::AmbiguousNumber;
+        break;
     }
-    return false;
+    determination.field = field;
+    return true;
+}
+
+// The number texts of the record in the order the validation reads them; the KVI pressure box
+// usually holds a copy of the design pressure, checked once then.
+bool refuseDoubtfulNumbers(const EquipmentRecord& record, const NumberFormat& format,
+                           Determination& determination) {
+    return refuseDoubtfulNumber(record.designPressureText, FocusField::DesignPressure, format,
+                                determination) ||
+           (record.kviPressureText != record.designPressureText &&
+            refuseDoubtfulNumber(record.kviPressureText, FocusField::KviPressure, format,
+                                 determination)) ||
+           refuseDoubtfulNumber(record.sizeText, FocusField::Size, format, determination);
 }
 
 } // namespace
 
-CategoryText Determination::categoryText() const {
-    return keturo::categoryText(ok() ? classification.category : CategoryCode::Undetermined,
-                                edition);
-}
-
-ModulesText Determination::modules() const {
-    return modulesFor(ok() ? classification.category : CategoryCode::Undetermined, edition);
+std::string Determination::productIn(const NumberFormat& format) const {
+    return withDecimal(productText, format);
 }
 
 double Determination::shownProduct() const {
-    return keturo::shownProduct(product);
+    return parseLocaleNumber(productText, kDot).value_or(product);
 }
 
 MarkerPosition Determination::markerOn(int chart) const {
@@ -59,7 +59,7 @@ Determination determine(const EquipmentRecord& record, const NumberFormat& forma
     d.edition = edition;
     d.table = selectTable(record.type, record.state, record.group);
     const int table = d.table.value_or(0);
-    if (reading == NumberReading::NoLocale && refuseDoubtfulNumber(record, format, d)) {
+    if (reading == NumberReading::NoLocale && refuseDoubtfulNumbers(record, format, d)) {
         return d;
     }
     const ValidationResult valid = validateInputs(record, table, format);
@@ -72,6 +72,7 @@ Determination determine(const EquipmentRecord& record, const NumberFormat& forma
     d.ps = valid.ps;
     d.size = valid.size;
     d.product = valid.product;
+    d.productText = formatGeneral(d.product, kDot);
     d.classification =
         classify({table, d.ps, d.size, d.product, record.unstableGas, record.designTempAbove350});
     d.marker = markerPosition(d.ps, d.size);

@@ -15,6 +15,7 @@
 #include "validation.h"
 
 #include <optional>
+#include <string>
 
 namespace keturo {
 
@@ -43,6 +44,10 @@ struct Determination {
     double ps = 0;
     double size = 0;
     double product = 0;
+    // The product as general number text (up to 15 significant digits) with '.' as the decimal
+    // separator, as keturo-cli writes it; productIn gives it as a screen of another locale shows
+    // it.
+    std::string productText;
 
     Classification classification; // the category, the exception and the rule that decided
     MarkerPosition marker;         // the operating point on the chart of the table
@@ -56,9 +61,15 @@ struct Determination {
     [[nodiscard]] bool ok() const { return failure == ValidationFailure::None; }
 
     // The category as the result panel shows it: "?" when the inputs failed.
-    [[nodiscard]] CategoryText categoryText() const;
+    [[nodiscard]] CategoryText categoryText() const {
+        return keturo::categoryText(ok() ? classification.category : CategoryCode::Undetermined,
+                                    edition);
+    }
     // The modules of that category; "?" when the inputs failed.
-    [[nodiscard]] ModulesText modules() const;
+    [[nodiscard]] ModulesText modules() const {
+        return modulesFor(ok() ? classification.category : CategoryCode::Undetermined, edition);
+    }
+    [[nodiscard]] std::string productIn(const NumberFormat& format) const;
     // The product as its general number text reads back, as the KVI rules read it.
     [[nodiscard]] double shownProduct() const;
     // Where step 4 puts the marker of chart `chart` (1 to 9): at the operating point on the chart

@@ -231,7 +231,7 @@ QString MainScreen::categoryText() const {
 
 QString MainScreen::productText() const {
     return state_.result && state_.result->ok()
-               ? qs(formatGeneral(state_.result->product, context_.numberFormat))
+               ? qs(state_.result->productIn(context_.numberFormat))
                : QString();
 }
 

@@ -13,16 +13,16 @@ namespace {
 ItemSpec spec(EquipmentType type, FluidState state, FluidGroup group, std::string ps,
               std::string size) {
     ItemSpec s;
-    s.type = type;
-    s.state = state;
-    s.group = group;
-    s.psText = std::move(ps);
-    s.sizeText = std::move(size);
+    s.record.type = type;
+    s.record.state = state;
+    s.record.group = group;
+    s.setPressure(ps);
+    s.record.sizeText = std::move(size);
     return s;
 }
 
 ItemSpec storage(ItemSpec s, KviClass kviClass, int purpose) {
-    s.kviWanted = true;
+    s.record.kviWanted = true;
     s.kviClass = kviClass;
     s.kviPurpose = purpose;
     return s;

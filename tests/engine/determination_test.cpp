@@ -172,6 +172,32 @@ TEST(Determine, MarkersOfTheTableAndOfTheOtherCharts) {
     EXPECT_EQ(zero.markerOn(3), (MarkerPosition{2530, kAxisMarkerTop}));
 }
 
+TEST(Determine, ProductAsEachFaceShowsIt) {
+    struct ProductCase {
+        const char* ps;
+        const char* size;
+        const char* dotText;   // keturo-cli
+        const char* commaText; // a Dutch main screen
+        double shown;          // what the KVI rules read
+    };
+    const ProductCase cases[] = {
+        {"0.1", "3", "0.3", "0,3", 0.3},                // 0.30000000000000004 exactly
+        {"2", "100.00000000000001", "200", "200", 200}, // a hair above 200
+        {"1e10", "1e10", "1E+20", "1E+20", 1e20},       // exponent from 1E+15 up
+        {"0.0002", "2", "0.0004", "0,0004", 0.0004},    // fixed down to 1E-4
+        {"1.5", "0.00002", "3E-05", "3E-05", 3e-05},    // exponent below it
+    };
+    for (const ProductCase& c : cases) {
+        SCOPED_TRACE(std::string(c.ps) + " x " + c.size);
+        const Determination d = determine(item(Vessel, Gas, Dangerous, c.ps, c.size), kDot);
+        ASSERT_TRUE(d.ok());
+        EXPECT_EQ(d.productText, c.dotText);
+        EXPECT_EQ(d.productIn(kComma), c.commaText);
+        EXPECT_EQ(d.productIn(kComma), formatGeneral(d.product, kComma));
+        EXPECT_EQ(d.shownProduct(), c.shown);
+    }
+}
+
 TEST(Determine, TextsFollowTheEdition) {
     const EquipmentRecord sound = item(Vessel, Gas, Dangerous, "2", "0.5"); // Art. 3, par. 3
     EXPECT_EQ(determine(sound, kDot).categoryText().text, both("Art. 3, par. 3"));

@@ -34,14 +34,14 @@ print::PrintInputs inputsFromItem(const ItemSpec& spec, const ItemOutcome& item,
     inputs.category = widgets::qs(d.categoryText().text.in(language));
     inputs.exceptionShown = d.classification.exception;
     inputs.modules = widgets::qs(d.modules().text.in(language));
-    inputs.designPressure = widgets::qs(formatFixed(spec.psText, format));
+    inputs.designPressure = widgets::qs(formatFixed(spec.record.designPressureText, format));
     inputs.kviPressure = inputs.designPressure;
     inputs.pressureSource = PressureSource::Design;
-    inputs.size = widgets::qs(formatFixed(spec.sizeText, format));
+    inputs.size = widgets::qs(formatFixed(spec.record.sizeText, format));
     // The product as its label shows it, with the chosen separator.
     inputs.product = widgets::qs(formatGeneral(d.shownProduct(), format));
-    inputs.unstableGas = spec.unstableGas;
-    inputs.temperatureAbove350 = spec.temperatureAbove350;
+    inputs.unstableGas = spec.record.unstableGas;
+    inputs.temperatureAbove350 = spec.record.designTempAbove350;
     return inputs;
 }
 
