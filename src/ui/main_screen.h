@@ -52,7 +52,7 @@ private:
     [[nodiscard]] QString text(const BiText& pair) const;
     [[nodiscard]] bool isDutch() const { return language_ == Language::Dutch; }
 
-    // Building, in the order the screen is put together.
+    // Building, in the order the screen is put together (main_screen_build.cpp).
     void buildHeader(QWidget* client);
     void buildStep1(QWidget* client);
     void buildOverview(QWidget* client);
@@ -66,7 +66,7 @@ private:
     void setTabOrder();
     void connectEvents();
 
-    // The wizard.
+    // The wizard (main_screen.cpp).
     void backToDefine();
     void determineTable();
     void determineCategory();
