@@ -140,7 +140,8 @@ int main(int argc, char* argv[]) {
                                         keturo::widgets::numberFormatOf(QLocale::system()),
                                         {},
                                         {},
-                                        {}};
+                                        {},
+                                        keturo::DirectiveEdition::Ped97_23_EC};
     context.loadMainScreen = [&context, &printer, &qtTexts](keturo::Language language) {
         printer.setLanguage(language); // the printer's own messages follow the screens
         if (!qtTexts.use(language == keturo::Language::Dutch ? QLocale::Dutch : QLocale::English)) {

@@ -3,6 +3,7 @@
 // the screen opener, the user's number format, and the ways from a main screen on to the screens
 // of the layers above (the program fills them in; the screens only call them).
 
+#include "engine/directive_edition.h"
 #include "engine/kvi.h"
 #include "engine/number_text.h"
 #include "engine/texts.h"
@@ -28,6 +29,8 @@ struct AppContext {
     std::function<void(const KviHandover& handover, QWidget& owner)> openKvi;
     // Opens the print-description dialog of the main screen of `language`; none: nothing.
     std::function<void(QWidget& mainScreen, Language language)> openPrint;
+    // Which directive's names the screens, charts and printouts use (the View menu's choice).
+    DirectiveEdition edition = DirectiveEdition::Ped97_23_EC;
 };
 
 // The separators of a locale, as the number texts read and write them.

@@ -47,7 +47,8 @@ UiFixture::UiFixture() : clock(QDateTime(QDate(2010, 1, 15), QTime(9, 30))) {
                             widgets::numberFormatOf(QLocale()),
                             {},
                             [this](const KviHandover&, QWidget&) { ++kviOpened; },
-                            {}});
+                            {},
+                            DirectiveEdition::Ped97_23_EC});
     context->loadMainScreen = [this](Language language) {
         return ui::loadMainScreen(*context, language);
     };

@@ -152,6 +152,15 @@ private slots:
         QVERIFY(written.fileName().startsWith(fx->settingsFolder.path()));
         QCOMPARE(written.value(QStringLiteral("Settings/MainLeft")).toString(),
                  QStringLiteral("1200"));
+        // What was written reads back through a new store, as on the next run; a key never
+        // written, or written in another section, reads as nothing rather than as "".
+        const keturo::platform::QtSettingsStore nextRun;
+        QCOMPARE(nextRun.read(QStringLiteral("Settings"), QStringLiteral("MainLeft")),
+                 std::optional<QString>(QStringLiteral("1200")));
+        QCOMPARE(nextRun.read(QStringLiteral("Settings"), QStringLiteral("MainTop")),
+                 std::optional<QString>());
+        QCOMPARE(nextRun.read(QStringLiteral("View"), QStringLiteral("MainLeft")),
+                 std::optional<QString>());
     }
 };
 
