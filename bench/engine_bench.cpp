@@ -112,13 +112,14 @@ void BM_EvaluateItem(benchmark::State& state) {
     for (const keturo::ClassifyInput& in : classifyInputs()) {
         keturo::cli::ItemSpec spec;
         spec.tag = "T-" + std::to_string(specs.size());
-        spec.type = kTypes[spread.next() % kTypes.size()];
-        spec.state = spread.next() % 2 == 0 ? keturo::FluidState::Gas : keturo::FluidState::Liquid;
-        spec.group =
+        spec.record.type = kTypes[spread.next() % kTypes.size()];
+        spec.record.state =
+            spread.next() % 2 == 0 ? keturo::FluidState::Gas : keturo::FluidState::Liquid;
+        spec.record.group =
             spread.next() % 2 == 0 ? keturo::FluidGroup::Dangerous : keturo::FluidGroup::Other;
-        spec.psText = std::to_string(in.ps);
-        spec.sizeText = std::to_string(in.size);
-        spec.kviWanted = true;
+        spec.setPressure(std::to_string(in.ps));
+        spec.record.sizeText = std::to_string(in.size);
+        spec.record.kviWanted = true;
         spec.kviClass = spread.next() % 2 == 0 ? keturo::KviClass::A : keturo::KviClass::B;
         specs.push_back(spec);
     }

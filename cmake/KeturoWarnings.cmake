@@ -26,5 +26,7 @@ if(NOT KETURO_SANITIZE AND NOT KETURO_FUZZ)
     target_link_options(keturo_options INTERFACE
         $<${keturo_optimised}:LINKER:-z,relro LINKER:-z,now>)
 endif()
-target_compile_definitions(keturo_options INTERFACE
-    KETURO_VERSION="${PROJECT_VERSION}")
+# The configured name and version of the program: #include "keturo/version.h".
+configure_file(${CMAKE_CURRENT_LIST_DIR}/version.h.in ${PROJECT_BINARY_DIR}/generated/keturo/version.h
+               @ONLY)
+target_include_directories(keturo_options INTERFACE ${PROJECT_BINARY_DIR}/generated)

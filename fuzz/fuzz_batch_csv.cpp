@@ -11,6 +11,7 @@
 #include "cli/batch.h"
 #include "cli/csv_reader.h"
 #include "cli/output.h"
+#include "writers/writers.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -167,7 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(static_cast<std::size_t>(std::count(out.begin(), out.end(), '\n')) ==
                   summary.rows);
             for (std::size_t i = 0; i < out.size();) {
-                const std::size_t length = keturo::cli::utf8SequenceLength(out.substr(i));
+                const std::size_t length = keturo::writers::utf8SequenceLength(out.substr(i));
                 check(length != 0);
                 i += length;
             }

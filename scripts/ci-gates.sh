@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The quality gates CI runs after the tests (scripts/test.sh):
-#   1. formatting: clang-format finds nothing to change in the sources;
+#   1. formatting and layers: clang-format finds nothing to change in the sources, and the
+#      folders of src only include the layers below them (scripts/check-layers.sh);
 #   2. the AddressSanitizer + UndefinedBehaviorSanitizer build runs the whole test suite;
 #   3. the libFuzzer targets build with clang (warnings as errors) and each runs for a bounded
 #      time (FUZZ_SECONDS, default 60) from its seed corpus; any crash, leak or hang fails;
@@ -24,6 +25,8 @@ check_format() {
                                  -print0 2>/dev/null | sort -z)
     clang-format --dry-run --Werror "${files[@]}"
     echo "${#files[@]} files formatted"
+    echo "== layers"
+    bash scripts/check-layers.sh
 }
 
 run_asan() {

@@ -2,18 +2,20 @@
 // has closed.
 
 #include "info/info_screens.h"
+#include "keturo/version.h"
 #include "kvi/kvi_screen.h"
 #include "platform/qt_platform.h"
 #include "print/file_chooser.h"
 #include "print/print_controller.h"
 #include "print/qt_printer.h"
 #include "print/screen_print.h"
-#include "ui/common/look.h"
-#include "ui/info/screen_catalogue.h"
-#include "ui/main/app_context.h"
-#include "ui/main/main_screen.h"
-#include "ui/main/navigator.h"
-#include "ui/settings/screen_registry.h"
+#include "ui/main_screen.h"
+#include "ui/navigator.h"
+#include "widgets/app_context.h"
+#include "widgets/look.h"
+#include "widgets/qt_text.h"
+#include "widgets/screen_catalogue.h"
+#include "widgets/screen_registry.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -27,7 +29,7 @@ namespace {
 // Start-up measurement (bench/startup.sh): KETURO_STARTUP_PROBE=splash ends the program at the
 // first idle moment after the start screen has shown, =main after the Dutch main screen has loaded
 // and shown as the start screen's Dutch button loads it. Unset, the program runs as always.
-void armStartupProbe(keturo::ui::AppContext& context) {
+void armStartupProbe(keturo::widgets::AppContext& context) {
     const QByteArray probe = qgetenv("KETURO_STARTUP_PROBE");
     if (probe.isEmpty()) {
         return;
@@ -112,14 +114,14 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Keturo"));
+    QApplication::setApplicationName(keturo::widgets::applicationTitle());
     QApplication::setOrganizationName(QStringLiteral("Keturo"));
-    QApplication::setApplicationVersion(QStringLiteral(KETURO_VERSION));
+    QApplication::setApplicationVersion(keturo::widgets::versionNumber());
     QApplication::setDesktopFileName(QStringLiteral("example.ostrel.Keturo"));
     // The program ends when its list of loaded screens is empty, not when a window happens to be
     // the last one visible (a language switch closes one main screen before the next shows).
     QApplication::setQuitOnLastWindowClosed(false);
-    keturo::ui::registerFonts();
+    keturo::widgets::registerFonts();
 
     keturo::platform::QtDialogs dialogs;
     keturo::platform::QtSettingsStore settings;
@@ -130,15 +132,16 @@ int main(int argc, char* argv[]) {
     keturo::platform::QtTranslations qtTexts;
     keturo::print::QtFileChooser files;
     keturo::print::QtPrinter printer(dialogs, files);
-    keturo::ui::ScreenRegistry registry;
-    keturo::ui::ScreenOpener opener(dialogs, registry);
-    keturo::ui::AppContext context{{dialogs, settings, clock, shell, &printer},
-                                   registry,
-                                   opener,
-                                   keturo::ui::numberFormatOf(QLocale::system()),
-                                   {},
-                                   {},
-                                   {}};
+    keturo::widgets::ScreenRegistry registry;
+    keturo::widgets::ScreenOpener opener(dialogs, registry);
+    keturo::widgets::AppContext context{{dialogs, settings, clock, shell, &printer},
+                                        registry,
+                                        opener,
+                                        keturo::widgets::numberFormatOf(QLocale::system()),
+                                        {},
+                                        {},
+                                        {},
+                                        keturo::DirectiveEdition::Ped97_23_EC};
     context.loadMainScreen = [&context, &printer, &qtTexts](keturo::Language language) {
         printer.setLanguage(language); // the printer's own messages follow the screens
         if (!qtTexts.use(language == keturo::Language::Dutch ? QLocale::Dutch : QLocale::English)) {
@@ -149,18 +152,20 @@ int main(int argc, char* argv[]) {
         }
         return keturo::ui::loadMainScreen(context, language);
     };
-    context.openKvi = [&context, &printer, &dialogs](keturo::ui::MainScreen& main) {
-        auto* screen = keturo::kvi::openKviScreen(main.kviHandover(), context, &main);
+    context.openKvi = [&context, &printer, &dialogs](const keturo::KviHandover& handover,
+                                                     QWidget& main) {
+        auto* screen = keturo::kvi::openKviScreen(handover, context, &main);
         screen->setPrintHandler([&printer, &dialogs](keturo::kvi::KviScreen& kvi) {
             keturo::print::printScreen(kvi, printer, dialogs, kvi.language());
         });
     };
-    context.openPrint = [&context, &printer, &dialogs, &clock](keturo::ui::MainScreen& main) {
-        keturo::print::openPrintDialog(main, main.language(), context.numberFormat,
+    context.openPrint = [&context, &printer, &dialogs, &clock](QWidget& main,
+                                                               keturo::Language language) {
+        keturo::print::openPrintDialog(main, language, context.numberFormat,
                                        {dialogs, printer, clock});
     };
     keturo::info::registerInformationScreens(opener, shell, dialogs);
-    QObject::connect(&registry, &keturo::ui::ScreenRegistry::allClosed, &application,
+    QObject::connect(&registry, &keturo::widgets::ScreenRegistry::allClosed, &application,
                      &QCoreApplication::quit);
 
     keturo::ui::showStartScreen(context);

@@ -1,6 +1,6 @@
 #include "charts/chart_json.h"
 
-#include "cli/output.h"
+#include "writers/writers.h"
 
 namespace keturo::charts {
 
@@ -22,9 +22,9 @@ std::string_view styleName(LineStyle style) {
 
 void appendPoint(std::string& out, QPointF point) {
     out.append("[")
-        .append(cli::formatTwips(point.x()))
+        .append(writers::formatTwips(point.x()))
         .append(", ")
-        .append(cli::formatTwips(point.y()))
+        .append(writers::formatTwips(point.y()))
         .append("]");
 }
 
@@ -37,9 +37,9 @@ bool markerInsideFrame(MarkerPosition marker) {
 
 std::string chartJson(const ChartDefinition& definition, std::optional<MarkerPosition> marker) {
     std::string out = "{\"chart\": ";
-    cli::appendJsonString(out, definition.id);
+    writers::appendJsonString(out, definition.id);
     out.append(", \"lang\": ");
-    cli::appendJsonString(out, definition.language == Language::Dutch ? "nl" : "en");
+    writers::appendJsonString(out, definition.language == Language::Dutch ? "nl" : "en");
     out.append(", \"frame\": {\"width\": 6855, \"height\": 3975}, \"segments\": [");
     bool first = true;
     for (const Segment& segment : definition.segments) {
@@ -49,7 +49,7 @@ std::string chartJson(const ChartDefinition& definition, std::optional<MarkerPos
         appendPoint(out, toTwips(segment.to));
         out.append(", \"width\": ").append(std::to_string(segment.width));
         out.append(", \"style\": ");
-        cli::appendJsonString(out, styleName(segment.style));
+        writers::appendJsonString(out, styleName(segment.style));
         out.append("}");
         first = false;
     }
@@ -58,14 +58,14 @@ std::string chartJson(const ChartDefinition& definition, std::optional<MarkerPos
     for (const Caption& caption : definition.captions) {
         const QRectF rect = captionRect(caption);
         out.append(first ? "" : ", ").append("{\"text\": ");
-        cli::appendJsonString(out, caption.text);
-        out.append(", \"x\": ").append(cli::formatTwips(rect.left()));
-        out.append(", \"y\": ").append(cli::formatTwips(rect.top())).append("}");
+        writers::appendJsonString(out, caption.text);
+        out.append(", \"x\": ").append(writers::formatTwips(rect.left()));
+        out.append(", \"y\": ").append(writers::formatTwips(rect.top())).append("}");
         first = false;
     }
     const MarkerPosition position = marker.value_or(parkMarker());
-    out.append("], \"marker\": {\"left\": ").append(cli::formatTwips(position.left));
-    out.append(", \"top\": ").append(cli::formatTwips(position.top));
+    out.append("], \"marker\": {\"left\": ").append(writers::formatTwips(position.left));
+    out.append(", \"top\": ").append(writers::formatTwips(position.top));
     out.append(", \"visible\": ")
         .append(marker && markerInsideFrame(*marker) ? "true" : "false")
         .append("}}\n");

@@ -31,11 +31,6 @@ constexpr std::array<std::string_view, ColumnCount> kColumnNames{
     "unstable", "ts350", "kvi",   "kvi_class", "kvi_purpose"};
 constexpr std::array<Column, 5> kRequired{Type, State, Group, Ps, Size};
 
-// Blanks as the C locale, which keturo-cli runs in, sees them.
-bool isAsciiSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 std::string headerName(std::string_view cell) {
     std::string name;
     for (const char c : cell) {
@@ -81,8 +76,12 @@ private:
 
 // Reads one row into an item; an unusable row gives the reason instead.
 std::optional<std::string> readItem(const RowReader& row, Language language, ItemSpec& spec) {
-    spec = ItemSpec{};
+    // Every field of the item is set again below; its texts keep their room from row to row.
     spec.tag = row.cell(Tag);
+    spec.record.state = FluidState::Gas; // what fired equipment without state and group keeps
+    spec.record.group = FluidGroup::Dangerous;
+    spec.kviClass.reset();
+    spec.kviPurpose.reset();
     const auto type = parseEquipmentType(row.cell(Type));
     if (!type) {
         return isBlankText(row.cell(Type))
@@ -90,24 +89,24 @@ std::optional<std::string> readItem(const RowReader& row, Language language, Ite
                    : sayWith(language, "onbekend type drukapparatuur", "unknown equipment type",
                              row.cell(Type));
     }
-    spec.type = *type;
+    spec.record.type = *type;
     const bool fired = *type == EquipmentType::Fired; // table 5 whatever state and group say
     if (!(fired && isBlankText(row.cell(State)))) {
         const auto state = parseFluidState(row.cell(State));
         if (!state) {
             return sayWith(language, "onbekende fase", "unknown fluid state", row.cell(State));
         }
-        spec.state = *state;
+        spec.record.state = *state;
     }
     if (!(fired && isBlankText(row.cell(Group)))) {
         const auto group = parseFluidGroup(row.cell(Group));
         if (!group) {
             return sayWith(language, "onbekende stofgroep", "unknown fluid group", row.cell(Group));
         }
-        spec.group = *group;
+        spec.record.group = *group;
     }
-    spec.psText = row.cell(Ps);
-    spec.sizeText = row.cell(Size);
+    spec.setPressure(row.cell(Ps));
+    spec.record.sizeText = row.cell(Size);
     const auto yesNo = [&](Column column, bool& target) -> std::optional<std::string> {
         if (isBlankText(row.cell(column))) {
             target = false;
@@ -121,13 +120,13 @@ std::optional<std::string> readItem(const RowReader& row, Language language, Ite
         target = *value;
         return std::nullopt;
     };
-    if (auto problem = yesNo(Unstable, spec.unstableGas)) {
+    if (auto problem = yesNo(Unstable, spec.record.unstableGas)) {
         return problem;
     }
-    if (auto problem = yesNo(Ts350, spec.temperatureAbove350)) {
+    if (auto problem = yesNo(Ts350, spec.record.designTempAbove350)) {
         return problem;
     }
-    if (auto problem = yesNo(Kvi, spec.kviWanted)) {
+    if (auto problem = yesNo(Kvi, spec.record.kviWanted)) {
         return problem;
     }
     if (!isBlankText(row.cell(KviClassColumn))) {
@@ -137,7 +136,7 @@ std::optional<std::string> readItem(const RowReader& row, Language language, Ite
                            row.cell(KviClassColumn));
         }
         spec.kviClass = kviClass;
-        spec.kviWanted = true;
+        spec.record.kviWanted = true;
     }
     if (!isBlankText(row.cell(KviPurpose))) {
         const auto purpose = parsePurpose(row.cell(KviPurpose));
@@ -255,7 +254,7 @@ BatchSummary runBatch(std::FILE* input, OutputBuffer& output, const BatchOptions
     const auto emitError = [&](std::string tag, std::string message) {
         ItemOutcome bad;
         bad.tag = std::move(tag);
-        bad.error = ItemError{"invalid_row", std::move(message)};
+        bad.error = ItemError{ItemErrorKind::InvalidRow, std::move(message)};
         ++summary.failedRows;
         emit(output, bad, options);
     };

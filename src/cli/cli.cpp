@@ -3,6 +3,7 @@
 #include "args.h"
 #include "batch.h"
 #include "item.h"
+#include "keturo/version.h"
 #include "messages.h"
 #include "output.h"
 
@@ -50,7 +51,47 @@ std::string quoted(std::string_view nlBefore, std::string_view enBefore, std::st
 
 Command::Command(const Streams& streams, std::span<const std::string_view> args,
                  std::string_view name)
-    : streams_(streams), language_(requestedLanguage(args)), name_(name) {}
+    : streams_(streams), args_(args), language_(requestedLanguage(args)), name_(name) {}
+
+std::optional<int> Command::readOptions(std::span<const OptionSpec> spec, std::string_view help,
+                                        ParsedOptions& options, bool positionals) const {
+    options = parseOptions(args_, spec, language_);
+    if (options.help) {
+        return print(help);
+    }
+    if (!options.error.empty()) {
+        return usage(options.error);
+    }
+    if (!positionals && !options.positionals.empty()) {
+        return unexpectedArgument(options.positionals.front());
+    }
+    return std::nullopt;
+}
+
+std::optional<Language> Command::languageOption(const ParsedOptions& options) const {
+    Language language = Language::English;
+    if (!parseLanguage(options.get("lang"), language)) {
+        usage("--lang moet nl of en zijn", "--lang must be nl or en");
+        return std::nullopt;
+    }
+    return language;
+}
+
+std::optional<Command::Reading> Command::readingOptions(const ParsedOptions& options) const {
+    const auto language = languageOption(options);
+    if (!language) {
+        return std::nullopt;
+    }
+    const std::string_view word = options.get("decimal");
+    if (word.empty() || word == ".") {
+        return Reading{*language, NumberFormat::dot()};
+    }
+    if (word == ",") {
+        return Reading{*language, NumberFormat::comma()};
+    }
+    usage("--decimal moet . of , zijn", "--decimal must be . or ,");
+    return std::nullopt;
+}
 
 int Command::usage(std::string_view message) const {
     const std::string line = escapeControls(message);
@@ -101,30 +142,6 @@ std::string refusedTarget(std::string_view path, Language language) {
                   "not a regular file, so not written over:", path, language);
 }
 
-bool parseLanguage(std::string_view word, Language& language) {
-    if (word.empty() || word == "en") {
-        language = Language::English;
-        return true;
-    }
-    if (word == "nl") {
-        language = Language::Dutch;
-        return true;
-    }
-    return false;
-}
-
-bool parseDecimal(std::string_view word, NumberFormat& format) {
-    if (word.empty() || word == ".") {
-        format = NumberFormat::dot();
-        return true;
-    }
-    if (word == ",") {
-        format = NumberFormat::comma();
-        return true;
-    }
-    return false;
-}
-
 // Fills the item from the classify options; returns the problem when one is wrong.
 std::string readClassifyItem(const ParsedOptions& options, ItemSpec& spec, Language language) {
     const auto missing = [language](std::string_view name) {
@@ -141,7 +158,7 @@ std::string readClassifyItem(const ParsedOptions& options, ItemSpec& spec, Langu
         return std::string(say(language, "--type moet vessel, piping of fired zijn",
                                "--type must be vessel, piping or fired"));
     }
-    spec.type = *type;
+    spec.record.type = *type;
     if (*type != EquipmentType::Fired || options.has("state")) {
         const auto state = parseFluidState(options.get("state"));
         if (!state) {
@@ -150,7 +167,7 @@ std::string readClassifyItem(const ParsedOptions& options, ItemSpec& spec, Langu
                                          "--state must be gas or liquid"))
                        : missing("state");
         }
-        spec.state = *state;
+        spec.record.state = *state;
     }
     if (*type != EquipmentType::Fired || options.has("group")) {
         const auto group = parseFluidGroup(options.get("group"));
@@ -159,13 +176,13 @@ std::string readClassifyItem(const ParsedOptions& options, ItemSpec& spec, Langu
                                                           "--group must be 1 or 2"))
                                         : missing("group");
         }
-        spec.group = *group;
+        spec.record.group = *group;
     }
     spec.tag = options.get("tag");
-    spec.psText = options.get("ps");
-    spec.sizeText = options.get("size");
-    for (const auto& [name, target] : {std::pair{"unstable", &spec.unstableGas},
-                                       std::pair{"ts350", &spec.temperatureAbove350}}) {
+    spec.setPressure(options.get("ps"));
+    spec.record.sizeText = options.get("size");
+    for (const auto& [name, target] : {std::pair{"unstable", &spec.record.unstableGas},
+                                       std::pair{"ts350", &spec.record.designTempAbove350}}) {
         if (options.has(name)) {
             const auto value = parseYesNo(options.get(name));
             if (!value) {
@@ -175,7 +192,8 @@ std::string readClassifyItem(const ParsedOptions& options, ItemSpec& spec, Langu
             *target = *value;
         }
     }
-    spec.kviWanted = options.has("kvi") || options.has("kvi-class") || options.has("kvi-purpose");
+    spec.record.kviWanted =
+        options.has("kvi") || options.has("kvi-class") || options.has("kvi-purpose");
     if (options.has("kvi-class")) {
         spec.kviClass = parseKviClass(options.get("kvi-class"));
         if (!spec.kviClass) {
@@ -198,24 +216,15 @@ namespace {
 
 int runClassify(std::span<const std::string_view> args, const Streams& streams) {
     const Command command(streams, args, "classify");
-    const ParsedOptions options = parseOptions(args, kClassifyOptions, command.language());
-    if (options.help) {
-        return command.print(classifyHelp());
+    ParsedOptions options;
+    if (const auto done = command.readOptions(kClassifyOptions, classifyHelp(), options)) {
+        return *done;
     }
-    if (!options.error.empty()) {
-        return command.usage(options.error);
+    const auto reading = command.readingOptions(options);
+    if (!reading) {
+        return kExitUsage;
     }
-    if (!options.positionals.empty()) {
-        return command.unexpectedArgument(options.positionals.front());
-    }
-    Language language = Language::English;
-    NumberFormat format;
-    if (!parseLanguage(options.get("lang"), language)) {
-        return command.usage("--lang moet nl of en zijn", "--lang must be nl or en");
-    }
-    if (!parseDecimal(options.get("decimal"), format)) {
-        return command.usage("--decimal moet . of , zijn", "--decimal must be . or ,");
-    }
+    const auto& [language, format] = *reading;
     const std::string_view outputFormat = options.has("format") ? options.get("format") : "text";
     if (outputFormat != "text" && outputFormat != "json") {
         return command.usage("--format moet text of json zijn", "--format must be text or json");
@@ -225,7 +234,7 @@ int runClassify(std::span<const std::string_view> args, const Streams& streams) 
         return command.usage(problem);
     }
     const ItemOutcome item = evaluate(spec, format, language);
-    if (item.error && item.error->code == "invalid_purpose") {
+    if (item.error && item.error->kind == ItemErrorKind::InvalidPurpose) {
         return command.usage(item.error->message);
     }
     const int written = command.print(outputFormat == "json" ? itemJson(item, language) + "\n"
@@ -239,20 +248,17 @@ int runClassify(std::span<const std::string_view> args, const Streams& streams) 
 int runBatchCommand(std::span<const std::string_view> args, const Streams& streams,
                     const BatchReportFactory& reportFactory) {
     const Command command(streams, args, "batch");
-    const ParsedOptions options = parseOptions(args, kBatchOptions, command.language());
-    if (options.help) {
-        return command.print(batchHelp());
+    ParsedOptions options;
+    if (const auto done = command.readOptions(kBatchOptions, batchHelp(), options, true)) {
+        return *done;
     }
-    if (!options.error.empty()) {
-        return command.usage(options.error);
+    const auto reading = command.readingOptions(options);
+    if (!reading) {
+        return kExitUsage;
     }
     BatchOptions batch;
-    if (!parseLanguage(options.get("lang"), batch.language)) {
-        return command.usage("--lang moet nl of en zijn", "--lang must be nl or en");
-    }
-    if (!parseDecimal(options.get("decimal"), batch.format)) {
-        return command.usage("--decimal moet . of , zijn", "--decimal must be . or ,");
-    }
+    batch.language = reading->language;
+    batch.format = reading->format;
     const std::string_view outputFormat = options.has("format") ? options.get("format") : "csv";
     if (outputFormat != "csv" && outputFormat != "json") {
         return command.usage("--format moet csv of json zijn", "--format must be csv or json");

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,6 +38,22 @@ class Command {
 public:
     Command(const Streams& streams, std::span<const std::string_view> args, std::string_view name);
 
+    // Reads the command's words into `options`. Nothing when the command goes on; otherwise its
+    // exit status, the command having ended here: --help printed `help`, or a word was not
+    // understood, or (unless `positionals` are taken) a word is no option.
+    std::optional<int> readOptions(std::span<const OptionSpec> spec, std::string_view help,
+                                   ParsedOptions& options, bool positionals = false) const;
+    // The value of --lang (English when not given); nothing after the usage line when the word
+    // is neither nl nor en (the exit status is then kExitUsage).
+    std::optional<Language> languageOption(const ParsedOptions& options) const;
+    // The values of --lang and --decimal ('.' when not given); nothing after the usage line of the
+    // first that is wrong.
+    struct Reading {
+        Language language;
+        NumberFormat format;
+    };
+    std::optional<Reading> readingOptions(const ParsedOptions& options) const;
+
     [[nodiscard]] const Streams& streams() const { return streams_; }
     [[nodiscard]] Language language() const { return language_; }
     [[nodiscard]] std::string_view say(std::string_view nl, std::string_view en) const {
@@ -58,6 +75,7 @@ public:
 
 private:
     const Streams& streams_;
+    std::span<const std::string_view> args_;
     Language language_;
     std::string name_;
 };
@@ -93,8 +111,6 @@ int runCli(std::span<const std::string_view> args, const Streams& streams,
 // the --lang and --decimal words.
 std::span<const OptionSpec> classifyOptions();
 std::string readClassifyItem(const ParsedOptions& options, ItemSpec& spec, Language language);
-bool parseLanguage(std::string_view word, Language& language);
-bool parseDecimal(std::string_view word, NumberFormat& format);
 
 std::string_view helpText();
 std::string_view classifyHelp();

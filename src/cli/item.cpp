@@ -1,7 +1,5 @@
 #include "item.h"
 
-#include "engine/table_selection.h"
-#include "engine/validation.h"
 #include "messages.h"
 
 #include <algorithm>
@@ -11,12 +9,8 @@
 namespace keturo::cli {
 namespace {
 
-// Blanks and letter case as the C locale, which keturo-cli runs in, sees them; without a copy of
-// the word, since a batch looks up several words on each of its rows.
-bool isAsciiSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
+// Letter case as the C locale, which keturo-cli runs in, sees it; without a copy of the word,
+// since a batch looks up several words on each of its rows.
 char asciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -58,7 +52,7 @@ std::optional<ItemError> decidePurpose(KviResult& result, const KviInputs& input
         decideTable1b(result, inputs);
     } else if (result.additionalData == AdditionalData::Table2b) {
         if (purpose > kDefaultPurpose2b) {
-            return ItemError{"invalid_purpose",
+            return ItemError{ItemErrorKind::InvalidPurpose,
                              std::string(say(language, "opslagdoel van tabel 2b moet 1 tot 3 zijn",
                                              "storage purpose of table 2b must be 1 to 3"))};
         }
@@ -66,21 +60,6 @@ std::optional<ItemError> decidePurpose(KviResult& result, const KviInputs& input
         decideTable2b(result, inputs);
     }
     return std::nullopt;
-}
-
-// A number typed without a locale to go by that reads two ways, or a first group of 0: the item's
-// error, before anything is read. Nothing when the text is plain.
-std::optional<ItemError> groupingError(std::string_view text, const NumberFormat& format,
-                                       Language language) {
-    switch (checkGrouping(text, format)) {
-    case Grouping::Plain:
-        return std::nullopt;
-    case Grouping::ZeroGroup:
-        return ItemError{"not_numeric", std::string(notNumericMessage().in(language))};
-    case Grouping::Ambiguous:
-        break;
-    }
-    return ItemError{"ambiguous_number", ambiguousNumberMessage(text, format, language, true)};
 }
 
 } // namespace
@@ -181,69 +160,72 @@ std::optional<int> parsePurpose(std::string_view word) {
     return lookUp(word, kWords);
 }
 
-ItemOutcome evaluate(const ItemSpec& spec, const NumberFormat& format, Language language) {
-    ItemOutcome out;
-    out.tag = spec.tag;
-    out.table = selectTable(spec.type, spec.state, spec.group);
-    const int table = out.table.value_or(0);
-    for (const std::string* number : {&spec.psText, &spec.sizeText}) {
-        if (auto problem = groupingError(*number, format, language)) {
-            out.error = std::move(problem);
-            return out;
-        }
-    }
-
-    // The design pressure is PS; the KVI pressure box holds the same text, as it does on the
-    // main screen after typing in the design pressure.
+EquipmentRecord blankRecord() {
     EquipmentRecord record;
-    record.type = spec.type;
-    record.state = spec.state;
-    record.group = spec.group;
-    record.designPressureText = spec.psText;
-    record.kviPressureText = spec.psText;
-    record.sizeText = spec.sizeText;
-    record.unstableGas = spec.unstableGas;
-    record.designTempAbove350 = spec.temperatureAbove350;
+    record.kviWanted = false;
+    record.designPressureText.clear();
+    record.kviPressureText.clear();
+    record.sizeText.clear();
+    return record;
+}
 
-    const ValidationResult valid = validateInputs(record, table, format);
-    if (!valid.ok()) {
-        out.error = ItemError{valid.failure == ValidationFailure::NotNumeric ? "not_numeric"
-                                                                             : "size_not_positive",
-                              std::string(valid.message.in(language))};
+std::string_view errorCode(ItemErrorKind kind) {
+    switch (kind) {
+    case ItemErrorKind::NotNumeric:
+        return "not_numeric";
+    case ItemErrorKind::AmbiguousNumber:
+        return "ambiguous_number";
+    case ItemErrorKind::SizeNotPositive:
+        return "size_not_positive";
+    case ItemErrorKind::InvalidRow:
+        return "invalid_row";
+    case ItemErrorKind::InvalidPurpose:
+        return "invalid_purpose";
+    }
+    return "invalid_row";
+}
+
+ItemOutcome evaluate(const ItemSpec& spec, const NumberFormat& format, Language language) {
+    const EquipmentRecord& record = spec.record;
+    ItemOutcome out{.tag = spec.tag,
+                    .determination = determine(record, format, NumberReading::NoLocale),
+                    .kvi = std::nullopt,
+                    .error = std::nullopt};
+    const Determination& d = out.determination;
+    switch (d.failure) {
+    case ValidationFailure::None:
+        break;
+    case ValidationFailure::AmbiguousNumber: {
+        const std::string& text = d.field == FocusField::Size          ? record.sizeText
+                                  : d.field == FocusField::KviPressure ? record.kviPressureText
+                                                                       : record.designPressureText;
+        out.error = ItemError{ItemErrorKind::AmbiguousNumber,
+                              ambiguousNumberMessage(text, format, language, true)};
         return out;
     }
-    out.product = formatGeneral(valid.product, NumberFormat::dot());
-    out.classification = classify(
-        {table, valid.ps, valid.size, valid.product, spec.unstableGas, spec.temperatureAbove350});
-    out.marker = markerPosition(valid.ps, valid.size);
-
-    if (!spec.kviWanted) {
+    case ValidationFailure::NotNumeric:
+    case ValidationFailure::SizeNotPositive:
+        out.error =
+            ItemError{d.failure == ValidationFailure::NotNumeric ? ItemErrorKind::NotNumeric
+                                                                 : ItemErrorKind::SizeNotPositive,
+                      std::string(d.message.in(language))};
         return out;
+    }
+    if (!d.kviCheck) {
+        return out; // no KVI asked for
     }
     KviOutcome kvi;
-    const KviPreCheckResult check = kviPreCheck(valid.ps, valid.size);
-    if (check.outcome != KviPreCheck::Passed) {
-        kvi.message = std::string(check.message.in(language));
+    if (!d.kvi) {
+        kvi.message = std::string(d.kviCheck->message.in(language));
         out.kvi = std::move(kvi);
         return out;
     }
     kvi.applicable = true;
-    // The KVI rules read the product as it is shown: the text above, read back.
-    const KviInputs inputs{
-        table,
-        out.classification.category,
-        valid.ps,
-        valid.size,
-        parseLocaleNumber(out.product, NumberFormat::dot()).value_or(valid.product),
-        spec.group == FluidGroup::Dangerous,
-        spec.state == FluidState::Gas,
-        spec.unstableGas,
-        spec.temperatureAbove350};
-    kvi.result = openKvi(inputs);
+    kvi.result = openKvi(*d.kvi);
     if (spec.kviClass) {
-        applyRefinement(kvi.result, inputs, *spec.kviClass);
+        applyRefinement(kvi.result, *d.kvi, *spec.kviClass);
         if (spec.kviPurpose) {
-            if (auto problem = decidePurpose(kvi.result, inputs, *spec.kviPurpose, language)) {
+            if (auto problem = decidePurpose(kvi.result, *d.kvi, *spec.kviPurpose, language)) {
                 out.error = std::move(problem);
             }
         }

@@ -1,10 +1,8 @@
 #include "cli.h"
 
-#ifdef KETURO_HAS_CHARTS
-#include "charts/chart_command.h"
-#endif
-#ifdef KETURO_HAS_REPORTS
-#include "print/report_command.h"
+#ifdef KETURO_QT_COMMANDS
+#include "cli/commands/chart_command.h"
+#include "cli/commands/report_command.h"
 #endif
 
 #include <cstdio>
@@ -15,12 +13,11 @@ int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     keturo::cli::Subcommands extra;
     keturo::cli::BatchReportFactory batchReport;
-#ifdef KETURO_HAS_CHARTS
-    extra.emplace("chart", &keturo::charts::runChartCommand);
-#endif
-#ifdef KETURO_HAS_REPORTS
-    extra.emplace("report", &keturo::print::runReportCommand);
-    batchReport = &keturo::print::openBatchReport;
+#ifdef KETURO_QT_COMMANDS
+    // The commands that draw need Qt: a build without the Qt parts has only classify and batch.
+    extra.emplace("chart", &keturo::cli::runChartCommand);
+    extra.emplace("report", &keturo::cli::runReportCommand);
+    batchReport = &keturo::cli::openBatchReport;
 #endif
     int status = keturo::cli::runCli(args, keturo::cli::Streams{}, extra, batchReport);
     // Standard output is closed here, not by the runtime, so that a failure to close it is seen:

@@ -1,17 +1,36 @@
 #include "messages.h"
 
-#include "output.h"
+#include "writers/writers.h"
 
 namespace keturo::cli {
 
+bool parseLanguage(std::string_view word, Language& language) {
+    if (word.empty() || word == "en") {
+        language = Language::English;
+        return true;
+    }
+    if (word == "nl") {
+        language = Language::Dutch;
+        return true;
+    }
+    return false;
+}
+
 Language requestedLanguage(std::span<const std::string_view> args) {
+    constexpr std::string_view kInline = "--lang=";
     Language language = Language::English;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--") {
-            break;
+    for (std::size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
+        std::string_view word;
+        if (args[i].starts_with(kInline)) {
+            word = args[i].substr(kInline.size());
+        } else if (args[i] == "--lang" && i + 1 < args.size()) {
+            word = args[i + 1];
+        } else {
+            continue;
         }
-        if (args[i] == "--lang=nl" ||
-            (args[i] == "--lang" && i + 1 < args.size() && args[i + 1] == "nl")) {
+        // Any --lang nl on the line makes the messages Dutch, even one the options refuse.
+        Language named = Language::English;
+        if (parseLanguage(word, named) && named == Language::Dutch) {
             language = Language::Dutch;
         }
     }
@@ -51,7 +70,7 @@ std::string escapeControls(std::string_view text) {
             ++i;
             continue;
         }
-        const std::size_t length = utf8SequenceLength(text.substr(i));
+        const std::size_t length = writers::utf8SequenceLength(text.substr(i));
         // C1 controls (U+0080 to U+009F) are two bytes, C2 80 to C2 9F.
         const bool c1 =
             length == 2 && byte == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;

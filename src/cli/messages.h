@@ -15,6 +15,9 @@ inline std::string_view say(Language language, std::string_view nl, std::string_
     return language == Language::Dutch ? nl : en;
 }
 
+// The language a --lang word names: "nl" Dutch, "en" or nothing English; false for any other word.
+bool parseLanguage(std::string_view word, Language& language);
+
 // The language a command line asks for with --lang nl or --lang=nl (before a "--"), so that even
 // the errors found while reading the options are said in it. English otherwise.
 Language requestedLanguage(std::span<const std::string_view> args);

@@ -41,19 +41,6 @@ private:
     bool failed_ = false;
 };
 
-// The length of the well-formed UTF-8 sequence at the start of `text` (1 for ASCII, 2 to 4), or
-// 0 when the bytes there are no such sequence.
-std::size_t utf8SequenceLength(std::string_view text);
-
-// A JSON string: quotes, backslashes and control characters escaped, and any byte that is not
-// part of well-formed UTF-8 replaced by U+FFFD, so that every line is valid JSON.
-void appendJsonString(std::string& out, std::string_view text);
-// A CSV field, quoted when it holds a delimiter, a quote or a line break. A text that a
-// spreadsheet would take for a formula (it begins with '=', '+', '-', '@', a tab or a carriage
-// return) gets a leading "'", and a NUL is written as U+FFFD. Numbers are not written with this.
-void appendCsvField(std::string& out, std::string_view text);
-std::string formatTwips(double value); // "1990.0", "2530.125"
-
 std::string itemJson(const ItemOutcome& item, Language language);
 std::string itemCsvRow(const ItemOutcome& item, Language language);
 void appendItemJson(std::string& out, const ItemOutcome& item, Language language);

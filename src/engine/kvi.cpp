@@ -234,32 +234,18 @@ struct Rule6b {
     KviVerdict verdict;
 };
 
+// 15.39 is PS * DN = 1000 read at DN = 65, as printed on chart 6b.
+// clang-format off
 constexpr std::array kRules6b{
-    Rule6b{.dn = above(65), .category = CatII, .unstable = false, .verdict = Compulsory},
-    Rule6b{.category = CatIII, .unstable = false, .verdict = Compulsory},
-    // 15.39 is PS * DN = 1000 read at DN = 65, as printed on chart 6b
-    Rule6b{.dn = above(65),
-           .ps = above(15.39),
-           .category = CatIII,
-           .unstable = true,
-           .verdict = Compulsory},
-    Rule6b{.dn = above(100), .category = CatIII, .unstable = true, .verdict = Compulsory},
-    Rule6b{.dn = above(65),
-           .product = above(1000),
-           .category = CatIII,
-           .unstable = true,
-           .verdict = Compulsory},
-    Rule6b{.dn = range(65, 100),
-           .ps = atMost(10),
-           .category = CatIII,
-           .unstable = true,
-           .verdict = CompulsoryException},
-    Rule6b{.dn = above(65),
-           .product = atMost(1000),
-           .category = CatIII,
-           .unstable = true,
-           .verdict = CompulsoryException},
+    Rule6b{.dn = above(65),                                                   .category = CatII,  .unstable = false, .verdict = Compulsory},
+    Rule6b{                                                                   .category = CatIII, .unstable = false, .verdict = Compulsory},
+    Rule6b{.dn = above(65),      .ps = above(15.39),                          .category = CatIII, .unstable = true,  .verdict = Compulsory},
+    Rule6b{.dn = above(100),                                                  .category = CatIII, .unstable = true,  .verdict = Compulsory},
+    Rule6b{.dn = above(65),                          .product = above(1000),  .category = CatIII, .unstable = true,  .verdict = Compulsory},
+    Rule6b{.dn = range(65, 100), .ps = atMost(10),                            .category = CatIII, .unstable = true,  .verdict = CompulsoryException},
+    Rule6b{.dn = above(65),                          .product = atMost(1000), .category = CatIII, .unstable = true,  .verdict = CompulsoryException},
 };
+// clang-format on
 
 bool isNotCompulsory(KviVerdict verdict) {
     return verdict == NotCompulsory || verdict == NotCompulsoryException;
@@ -366,9 +352,9 @@ double shownProduct(double product) {
     return parseLocaleNumber(formatGeneral(product, format), format).value_or(product);
 }
 
-std::optional<KviInputs> kviInputsFromTexts(const KviTexts& texts, const NumberFormat& format) {
+std::optional<KviInputs> kviInputsFromTexts(const KviHandover& texts, const NumberFormat& format) {
     const auto table = parseLocaleNumber(texts.table, format);
-    const auto ps = parseLocaleNumber(texts.ps, format);
+    const auto ps = parseLocaleNumber(texts.pressure, format);
     const auto size = parseLocaleNumber(texts.size, format);
     const auto product = parseLocaleNumber(texts.product, format);
     if (!table || !ps || !size || !product) {

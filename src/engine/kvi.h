@@ -70,23 +70,31 @@ struct KviInputs {
     // The edition whose names the main screen shows: the category shown on the KVI screen
     // follows it. The KVI rules themselves are national and the same in both.
     DirectiveEdition edition = DirectiveEdition::Ped97_23_EC;
+
+    friend bool operator==(const KviInputs&, const KviInputs&) = default;
 };
 
-// The main screen's texts, as the KVI screen reads them once when it opens.
-struct KviTexts {
-    std::string_view table;    // lblTabelbepaling
-    std::string_view category; // lblCat
-    std::string_view ps;       // txtDruk or txtDrukKVI, whichever is selected
-    std::string_view size;     // txtVolume
-    std::string_view product;  // lblPxV
-    bool group1 = true;
-    bool gas = true;
-    bool unstableGas = false;
-    bool temperatureAbove350 = false;
+// What the KVI screen reads from the main screen once, when it opens: the texts and answers as
+// the main screen shows them at the end of step 4. The one hand-over between the two screens.
+struct KviHandover {
+    Language language = Language::Dutch;
+    std::string table;                // lblTabelbepaling: "1" to "9"
+    std::string category;             // lblCat
+    std::string pressure;             // txtDruk when optPS is selected, else txtDrukKVI
+    std::string size;                 // txtVolume
+    std::string product;              // lblPxV
+    std::string sizeCaption;          // lblVolume: "Volume V" or "Diameter DN"
+    std::string unitCaption;          // lblVolume1: "L" or "mm"
+    std::string productCaption;       // lblPSxV: "PS * V" or "PS * DN"
+    bool group1 = true;               // optGevaarlijk
+    bool gas = true;                  // optGas
+    bool unstableGas = false;         // optJa
+    bool temperatureAbove350 = false; // optTdJa
     DirectiveEdition edition = DirectiveEdition::Ped97_23_EC; // the names lblCat is written in
 };
-// Nothing when a number does not read or the table is not 1 to 9.
-std::optional<KviInputs> kviInputsFromTexts(const KviTexts& texts, const NumberFormat& format);
+// The inputs of the KVI rules as the texts read: nothing when a number does not read or the
+// table is not 1 to 9.
+std::optional<KviInputs> kviInputsFromTexts(const KviHandover& texts, const NumberFormat& format);
 
 // The product as the main screen shows it and the KVI rules read it.
 double shownProduct(double product);

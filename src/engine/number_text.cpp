@@ -197,14 +197,6 @@ std::optional<double> exactValue(const Scanned& scanned) {
     return scanned.ascii.front() == '-' ? -magnitude : magnitude;
 }
 
-std::string withDecimal(std::string ascii, const NumberFormat& format) {
-    const auto dot = ascii.find('.');
-    if (dot != std::string::npos) {
-        ascii.replace(dot, 1, format.decimal);
-    }
-    return ascii;
-}
-
 // The general text with 15 significant digits ("%.15G": fixed from 1E-4 up to below 1E+15,
 // trailing zeros dropped) built from the shortest round-trip digits, which lie within half a unit
 // in the last place of the exact value, far less than a unit of the 15th digit: up to 15 of them
@@ -349,6 +341,14 @@ Grouping checkGrouping(std::string_view text, const NumberFormat& format) {
         }
     }
     return text.empty() ? Grouping::Ambiguous : Grouping::Plain;
+}
+
+std::string withDecimal(std::string dotText, const NumberFormat& format) {
+    const auto dot = dotText.find('.');
+    if (dot != std::string::npos) {
+        dotText.replace(dot, 1, format.decimal);
+    }
+    return dotText;
 }
 
 std::string formatFixed(std::string_view text, const NumberFormat& format) {

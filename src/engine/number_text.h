@@ -49,4 +49,8 @@ std::string formatFixed(std::string_view text, const NumberFormat& format);
 // from 1E+15 up and below 1E-4, as general number text does.
 std::string formatGeneral(double value, const NumberFormat& format);
 
+// A text that formatFixed or formatGeneral wrote with '.' (NumberFormat::dot()), as they write it
+// in `format`: the decimal point replaced by the format's separator.
+std::string withDecimal(std::string dotText, const NumberFormat& format);
+
 } // namespace keturo

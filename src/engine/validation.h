@@ -7,10 +7,17 @@
 
 namespace keturo {
 
-enum class ValidationFailure { None, NotNumeric, SizeNotPositive };
+enum class ValidationFailure {
+    None,
+    NotNumeric,
+    SizeNotPositive,
+    // A number typed without a locale to go by that reads two ways ("1,500" with '.' decimals):
+    // only a determination that reads its numbers so refuses one (see determine).
+    AmbiguousNumber,
+};
 
-// The box that gets the focus after a failure (txtDruk or txtVolume).
-enum class FocusField { None, DesignPressure, Size };
+// The box a failure lies in, which gets the focus after it (txtDruk, txtDrukKVI or txtVolume).
+enum class FocusField { None, DesignPressure, KviPressure, Size };
 
 struct ValidationResult {
     ValidationFailure failure = ValidationFailure::None;

@@ -1,7 +1,7 @@
 #include "info/fixed_screen.h"
 
-#include "ui/common/look.h"
-#include "ui/common/twips.h"
+#include "widgets/look.h"
+#include "widgets/twips.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -41,7 +41,7 @@ QFont fontOf(const Font& font, const QFont& inherited) {
     if (font.family.empty()) {
         return inherited;
     }
-    return ui::screenFont(qs(font.family), font.points, font.style);
+    return widgets::screenFont(qs(font.family), font.points, font.style);
 }
 
 // The text colour that goes with a background: the palette's own on its system colours, black on
@@ -95,7 +95,7 @@ QWidget* makeWidget(const Item& item, QWidget* parent) {
         return new QPushButton(qs(item.text), parent);
     case ItemKind::Picture: {
         auto* picture = new QLabel(parent);
-        ui::placeTwips(picture, item.left, item.top, item.width, item.height);
+        widgets::placeTwips(picture, item.left, item.top, item.width, item.height);
         picture->setAlignment(Qt::AlignCenter);
         picture->setPixmap(QIcon(qs(item.text)).pixmap(picture->size()));
         return picture;
@@ -116,18 +116,14 @@ void place(QWidget* widget, const Item& item) {
         return; // a line places itself
     }
     if (item.kind == ItemKind::Label && item.width == 0) {
-        ui::moveTwips(widget, item.left, item.top);
+        widgets::moveTwips(widget, item.left, item.top);
         widget->adjustSize();
         return;
     }
-    ui::placeTwips(widget, item.left, item.top, item.width, item.height);
+    widgets::placeTwips(widget, item.left, item.top, item.width, item.height);
 }
 
 } // namespace
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::string_view keep(const QString& text) {
     static std::deque<QByteArray> kept;
@@ -191,7 +187,8 @@ void FrameBox::paintEvent(QPaintEvent* /*event*/) {
     if (caption_.isEmpty()) {
         return;
     }
-    const QRect captionBox(ui::px(120), 0, metrics.horizontalAdvance(caption_), metrics.height());
+    const QRect captionBox(widgets::px(120), 0, metrics.horizontalAdvance(caption_),
+                           metrics.height());
     painter.fillRect(captionBox, palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setFont(font());
@@ -220,8 +217,8 @@ void ShapeItem::paintEvent(QPaintEvent* /*event*/) {
 LineItem::LineItem(const Item& item, QWidget* parent)
     : QWidget(parent), colour_(item.colour), penWidth_(item.penWidth), pen_(item.pen) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    const QPoint a(ui::px(item.left), ui::px(item.top));
-    const QPoint b(ui::px(item.width), ui::px(item.height));
+    const QPoint a(widgets::px(item.left), widgets::px(item.top));
+    const QPoint b(widgets::px(item.width), widgets::px(item.height));
     const int margin = penWidth_ + 1;
     const QRect box = QRect(a, b).normalized().adjusted(-margin, -margin, margin, margin);
     setGeometry(box);
@@ -246,9 +243,10 @@ void LineItem::paintEvent(QPaintEvent* /*event*/) {
     painter.drawLine(from_, to_);
 }
 
-FixedScreen::FixedScreen(const ui::ScreenEntry& entry, const ScreenLayout& layout, QWidget* owner)
-    : ui::CatalogueScreen(entry, owner) {
-    ui::registerFonts();
+FixedScreen::FixedScreen(const widgets::ScreenEntry& entry, const ScreenLayout& layout,
+                         QWidget* owner)
+    : widgets::CatalogueScreen(entry, owner) {
+    widgets::registerFonts();
     setFont(fontOf(layout.font, font()));
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, textOn(layout.back, palette));
@@ -260,7 +258,7 @@ FixedScreen::FixedScreen(const ui::ScreenEntry& entry, const ScreenLayout& layou
         const CloseButton& spot = layout.close;
         close_->setObjectName(qs(spot.name));
         close_->setFont(fontOf(spot.font, font()));
-        ui::placeTwips(close_, spot.left, spot.top, spot.width, spot.height);
+        widgets::placeTwips(close_, spot.left, spot.top, spot.width, spot.height);
         close_->raise();
         // The close button comes first in the tab order, the main text second (before the
         // heading above it where a help screen has one), the other texts after it.

@@ -2,7 +2,8 @@
 // The one screen class of the fixed-text screens and the few widget kinds their layouts need.
 
 #include "info/screen_layout.h"
-#include "ui/info/screen_catalogue.h"
+#include "widgets/qt_text.h"
+#include "widgets/screen_catalogue.h"
 
 #include <QString>
 #include <QWidget>
@@ -11,8 +12,9 @@ class QPushButton;
 
 namespace keturo::info {
 
-// Text as the layouts write it: UTF-8 with CR LF line breaks.
-QString qs(std::string_view text);
+// Text as the layouts write it: UTF-8 with CR LF line breaks, turned into a QString by qs.
+using widgets::qs;
+
 // A text composed at run time, kept for as long as the program runs (as the layouts' own texts).
 std::string_view keep(const QString& text);
 
@@ -84,10 +86,10 @@ private:
 
 // A fixed-text screen: the catalogue's screen (name, title, size, border, close caption) with
 // the items of its layout and its close button in its place.
-class FixedScreen : public ui::CatalogueScreen {
+class FixedScreen : public widgets::CatalogueScreen {
     Q_OBJECT
 public:
-    FixedScreen(const ui::ScreenEntry& entry, const ScreenLayout& layout, QWidget* owner);
+    FixedScreen(const widgets::ScreenEntry& entry, const ScreenLayout& layout, QWidget* owner);
 
     [[nodiscard]] QPushButton* closeButton() const { return close_; }
     // The item of that name (any widget kind), or nullptr.

@@ -2,7 +2,7 @@
 
 #include "info/layouts.h"
 #include "info/publisher.h"
-#include "ui/main/app_context.h"
+#include "widgets/qt_text.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -19,18 +19,19 @@ bool openedFromEnglish(const QWidget* owner) {
     if (owner == nullptr) {
         return false;
     }
-    const ui::ScreenEntry* entry = ui::findScreen(owner->window()->objectName().toStdString());
-    return entry != nullptr && entry->set == ui::ScreenSet::English;
+    const widgets::ScreenEntry* entry =
+        widgets::findScreen(owner->window()->objectName().toStdString());
+    return entry != nullptr && entry->set == widgets::ScreenSet::English;
 }
 
 void prepareVersionScreen(FixedScreen& screen, const InfoServices& services) {
     if (auto* version = qobject_cast<QLabel*>(screen.item("lblVersion"))) {
-        version->setText(versionText());
+        version->setText(widgets::versionText());
         version->adjustSize();
     }
     if (screen.objectName() == QLatin1String("frmAbout")) {
         if (auto* title = qobject_cast<QLabel*>(screen.item("lblTitle"))) {
-            title->setText(ui::applicationTitle());
+            title->setText(widgets::applicationTitle());
             title->adjustSize();
         }
     }
@@ -76,7 +77,7 @@ QStringList informationScreenNames() {
 FixedScreen* buildInformationScreen(std::string_view name, QWidget* owner,
                                     const InfoServices& services) {
     const ScreenLayout* layout = findLayout(name);
-    const ui::ScreenEntry* entry = ui::findScreen(name);
+    const widgets::ScreenEntry* entry = widgets::findScreen(name);
     if (layout == nullptr || entry == nullptr) {
         return nullptr;
     }
@@ -94,18 +95,15 @@ FixedScreen* buildInformationScreen(std::string_view name, QWidget* owner,
     return screen;
 }
 
-void registerInformationScreens(ui::ScreenOpener& opener, platform::Shell& shell,
+void registerInformationScreens(widgets::ScreenOpener& opener, platform::Shell& shell,
                                 platform::Dialogs& dialogs) {
     for (const QString& name : informationScreenNames()) {
         const std::string key = name.toStdString();
-        opener.setBuilder(key, [&shell, &dialogs](const ui::ScreenEntry& entry, QWidget* owner) {
-            return buildInformationScreen(entry.name, owner, InfoServices{shell, dialogs});
-        });
+        opener.setBuilder(
+            key, [&shell, &dialogs](const widgets::ScreenEntry& entry, QWidget* owner) {
+                return buildInformationScreen(entry.name, owner, InfoServices{shell, dialogs});
+            });
     }
-}
-
-QString versionText() {
-    return QStringLiteral("Version ") + ui::versionNumber();
 }
 
 } // namespace keturo::info

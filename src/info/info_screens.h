@@ -6,7 +6,7 @@
 #include "info/system_information.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
-#include "ui/info/screen_catalogue.h"
+#include "widgets/screen_catalogue.h"
 
 #include <QStringList>
 
@@ -29,10 +29,7 @@ FixedScreen* buildInformationScreen(std::string_view name, QWidget* owner,
 
 // Registers a builder for every information screen on the opener. The shell and dialogs must
 // outlive the opener.
-void registerInformationScreens(ui::ScreenOpener& opener, platform::Shell& shell,
+void registerInformationScreens(widgets::ScreenOpener& opener, platform::Shell& shell,
                                 platform::Dialogs& dialogs);
-
-// "Version 4.0.3": the version line of the version screens and of the printout.
-QString versionText();
 
 } // namespace keturo::info

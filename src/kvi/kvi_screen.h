@@ -4,9 +4,8 @@
 // with the operating point, the verdict, and for KVI tables 1b and 2b the storage purpose.
 
 #include "engine/kvi.h"
-#include "kvi/kvi_handover.h"
-#include "ui/main/app_context.h"
-#include "ui/settings/closing_window.h"
+#include "widgets/app_context.h"
+#include "widgets/closing_window.h"
 
 #include <QMap>
 #include <QString>
@@ -27,11 +26,11 @@ class ChartWidget;
 
 namespace keturo::kvi {
 
-class KviScreen : public ui::ClosingWindow {
+class KviScreen : public widgets::ClosingWindow {
     Q_OBJECT
 public:
     // Runs the opening evaluation on the hand-over; `owner` is the main screen.
-    KviScreen(const KviHandover& handover, ui::AppContext& context, QWidget* owner);
+    KviScreen(const KviHandover& handover, widgets::AppContext& context, QWidget* owner);
 
     static QString screenName(Language language);
 
@@ -60,6 +59,7 @@ private:
     void buildMenus();
     void fillSummary(const KviHandover& handover);
 
+    void evaluateOpening(const KviHandover& handover);
     void refine();
     void confirmRefinement(KviClass kviClass);
     void choosePurpose1b(int purpose);
@@ -69,7 +69,7 @@ private:
     void back();
 
     Language language_;
-    ui::AppContext& context_;
+    widgets::AppContext& context_;
     std::optional<KviInputs> inputs_;
     KviResult result_;
     QString shownChart_;
@@ -90,14 +90,11 @@ private:
     QPushButton* cmdStofgroepKVI_ = nullptr;
     QLabel* lblStofgroepKVI_ = nullptr;
     QFrame* fraInfoTabel1b_ = nullptr;
-    QGroupBox* frame2_ = nullptr;
     std::array<QRadioButton*, 4> purposes1b_{};
-    QPushButton* cmdKVITabel1_ = nullptr;
     QFrame* fraCatmodTabel1_ = nullptr;
     QLabel* lblKeuringTabel1_ = nullptr;
     QFrame* fraInfoTabel2b_ = nullptr;
     std::array<QRadioButton*, 3> purposes2b_{};
-    QPushButton* cmdKVITabel2_ = nullptr;
     QFrame* fraCatmodTabel2_ = nullptr;
     QLabel* lblKeuringTabel2_ = nullptr;
     QFrame* fraCatmodTabel_ = nullptr;
@@ -110,6 +107,6 @@ private:
 // The KVI hand-over at the end of step 4: closes a KVI screen that is still open (in either
 // language, so no verdict of earlier equipment answers a new request), opens a fresh one from
 // `handover` beside the main screen `owner`, and closes the start screen if it is still open.
-KviScreen* openKviScreen(const KviHandover& handover, ui::AppContext& context, QWidget* owner);
+KviScreen* openKviScreen(const KviHandover& handover, widgets::AppContext& context, QWidget* owner);
 
 } // namespace keturo::kvi

@@ -1,8 +1,9 @@
 #include "kvi/refinement_dialog.h"
 
-#include "ui/common/look.h"
-#include "ui/common/twips.h"
-#include "ui/info/screen_catalogue.h"
+#include "widgets/look.h"
+#include "widgets/qt_text.h"
+#include "widgets/screen_catalogue.h"
+#include "widgets/twips.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -10,6 +11,8 @@
 #include <QRadioButton>
 
 namespace keturo::kvi {
+
+using widgets::qs;
 namespace {
 
 constexpr BiText kTitle{"Stofgroep bepaling voor KVI", "Refine group for KVI"};
@@ -32,10 +35,6 @@ constexpr BiText kAsterisk{"(*) klik hier voor", "(*) click here for"};
 const QString kExplain = QStringLiteral("Toelichting");
 const QString kExplainTip = QStringLiteral("Klik hier voor een toelichting");
 
-QString qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 QString RefinementDialog::screenName(Language language) {
@@ -44,52 +43,53 @@ QString RefinementDialog::screenName(Language language) {
 }
 
 RefinementDialog::RefinementDialog(Language language, int pedTable, bool group1,
-                                   ui::ScreenOpener& opener,
+                                   widgets::ScreenOpener& opener,
                                    std::function<void(KviClass)> confirmed, QWidget* owner)
     : QDialog(owner), confirmed_(std::move(confirmed)) {
     setObjectName(screenName(language));
-    setWindowTitle(qt(kTitle.in(language)));
+    setWindowTitle(qs(kTitle.in(language)));
     setModal(true);
-    setFixedSize(ui::px(9225), ui::px(4470));
-    setFont(ui::screenFont(ui::kArial, 8.25));
+    setFixedSize(widgets::px(9225), widgets::px(4470));
+    setFont(widgets::screenFont(widgets::kArial, 8.25));
 
     auto* text = new QPlainTextEdit(this);
     text->setObjectName(QStringLiteral("Text1"));
     text->setReadOnly(true);
     text->setFrameShape(QFrame::NoFrame);
-    text->setFont(ui::screenFont(ui::kArial, 8.25, ui::Italic));
+    text->setFont(widgets::screenFont(widgets::kArial, 8.25, widgets::Italic));
     // The stored text keeps its CR LF line ends; the widget shows them as line breaks.
-    text->setPlainText(qt(kExplanation.in(language)).remove(QLatin1Char('\r')));
-    text->setProperty("storedText", qt(kExplanation.in(language)));
+    text->setPlainText(qs(kExplanation.in(language)).remove(QLatin1Char('\r')));
+    text->setProperty("storedText", qs(kExplanation.in(language)));
     text->setFocusPolicy(Qt::NoFocus);
-    ui::placeTwips(text, 120, 60, 9000, 1260);
+    widgets::placeTwips(text, 120, 60, 9000, 1260);
 
     auto* classified =
-        ui::makeLabel(this, QStringLiteral("Label3"), qt(kClassifiedAs.in(language)));
-    ui::placeTwips(classified, 240, 1500, 5700, 285);
-    auto* group = ui::makeLabel(this, QStringLiteral("lblStofgroep"),
-                                group1 ? QStringLiteral("1") : QStringLiteral("2"));
-    group->setFont(ui::screenFont(ui::kArial, 8.25, ui::Bold));
-    ui::placeTwips(group, 6000, 1500, 400, 285);
-    auto* refine = ui::makeLabel(this, QStringLiteral("Label1"), qt(kRefineAs.in(language)));
-    ui::placeTwips(refine, 240, 2160, 6000, 285);
+        widgets::makeLabel(this, QStringLiteral("Label3"), qs(kClassifiedAs.in(language)));
+    widgets::placeTwips(classified, 240, 1500, 5700, 285);
+    auto* group = widgets::makeLabel(this, QStringLiteral("lblStofgroep"),
+                                     group1 ? QStringLiteral("1") : QStringLiteral("2"));
+    group->setFont(widgets::screenFont(widgets::kArial, 8.25, widgets::Bold));
+    widgets::placeTwips(group, 6000, 1500, 400, 285);
+    auto* refine = widgets::makeLabel(this, QStringLiteral("Label1"), qs(kRefineAs.in(language)));
+    widgets::placeTwips(refine, 240, 2160, 6000, 285);
 
     // The captions come from the family of the PED table; table 5 never gets here.
     const auto options =
         refinementOptionsFor(pedTable).value_or(RefinementOptions{BiText{}, BiText{}, false});
-    optA_ = new QRadioButton(qt(options.classA.in(language)), this);
+    optA_ = new QRadioButton(qs(options.classA.in(language)), this);
     optA_->setObjectName(QStringLiteral("optStofgroepKVIa"));
-    ui::placeTwips(optA_, 360, 2670, 8700, 345);
+    widgets::placeTwips(optA_, 360, 2670, 8700, 345);
     optA_->setChecked(true);
-    optB_ = new QRadioButton(qt(options.classB.in(language)), this);
+    optB_ = new QRadioButton(qs(options.classB.in(language)), this);
     optB_->setObjectName(QStringLiteral("optStofgroepKVIb"));
-    ui::placeTwips(optB_, 360, 3090, 8700, 345);
+    widgets::placeTwips(optB_, 360, 3090, 8700, 345);
 
     auto* asterisk =
-        ui::makeLabel(this, QStringLiteral("lblSterretje"), qt(kAsterisk.in(language)));
-    ui::placeTwips(asterisk, 360, 3840, 1500, 285);
-    auto* brzo = ui::makeHelpButton(this, QStringLiteral("cmdHelpBRZO"), kExplain, kExplainTip);
-    ui::placeTwips(brzo, 1920, 3810, 945, 300);
+        widgets::makeLabel(this, QStringLiteral("lblSterretje"), qs(kAsterisk.in(language)));
+    widgets::placeTwips(asterisk, 360, 3840, 1500, 285);
+    auto* brzo =
+        widgets::makeHelpButton(this, QStringLiteral("cmdHelpBRZO"), kExplain, kExplainTip);
+    widgets::placeTwips(brzo, 1920, 3810, 945, 300);
     asterisk->setVisible(options.brzoExplanation);
     brzo->setVisible(options.brzoExplanation);
     connect(brzo, &QPushButton::clicked, this,
@@ -99,7 +99,7 @@ RefinementDialog::RefinementDialog(Language language, int pedTable, bool group1,
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setAccessibleName(QStringLiteral("OK"));
     ok->setDefault(true);
-    ui::placeTwips(ok, 7680, 3840, 1215, 435);
+    widgets::placeTwips(ok, 7680, 3840, 1215, 435);
     connect(ok, &QPushButton::clicked, this, &RefinementDialog::confirm);
     optA_->setFocus();
 }

@@ -11,7 +11,7 @@
 
 class QRadioButton;
 
-namespace keturo::ui {
+namespace keturo::widgets {
 class ScreenOpener;
 }
 
@@ -21,7 +21,7 @@ class RefinementDialog : public QDialog {
     Q_OBJECT
 public:
     // `confirmed` runs with the chosen class when OK is pressed, before the dialog closes.
-    RefinementDialog(Language language, int pedTable, bool group1, ui::ScreenOpener& opener,
+    RefinementDialog(Language language, int pedTable, bool group1, widgets::ScreenOpener& opener,
                      std::function<void(KviClass)> confirmed, QWidget* owner);
 
     static QString screenName(Language language);

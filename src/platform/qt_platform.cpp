@@ -119,6 +119,15 @@ bool QtSettingsStore::write(const QString& section, const QString& key, const QS
     return settings.status() == QSettings::NoError;
 }
 
+std::optional<QString> QtSettingsStore::read(const QString& section, const QString& key) const {
+    const QSettings settings(QStringLiteral("Keturo"), QStringLiteral("Keturo"));
+    const QVariant value = settings.value(section + QLatin1Char('/') + key);
+    if (settings.status() != QSettings::NoError || !value.isValid()) {
+        return std::nullopt;
+    }
+    return value.toString();
+}
+
 QDateTime QtClock::now() const {
     return QDateTime::currentDateTime();
 }

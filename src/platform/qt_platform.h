@@ -56,6 +56,8 @@ private:
 class QtSettingsStore : public SettingsStore {
 public:
     bool write(const QString& section, const QString& key, const QString& value) override;
+    [[nodiscard]] std::optional<QString> read(const QString& section,
+                                              const QString& key) const override;
 };
 
 class QtClock : public Clock {

@@ -1,10 +1,11 @@
 #include "print/page_texts.h"
 
+#include "widgets/qt_text.h"
+
 namespace keturo::print {
 
 QString textIn(const BiText& text, Language language) {
-    const std::string_view chosen = text.in(language);
-    return QString::fromUtf8(chosen.data(), static_cast<qsizetype>(chosen.size()));
+    return widgets::qs(text.in(language));
 }
 
 } // namespace keturo::print

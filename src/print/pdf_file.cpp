@@ -1,6 +1,7 @@
 #include "print/pdf_file.h"
 
 #include "print/page_painter.h"
+#include "widgets/qt_text.h"
 
 #include <QPdfWriter>
 
@@ -31,8 +32,9 @@ bool PdfFile::addPage(QPageLayout::Orientation orientation, const QSizeF& twips,
         writer_->setPageSize(pageSize_);
         writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
         writer_->setResolution(static_cast<int>(kTwipsPerInch)); // device units are twips
-        writer_->setCreator(QStringLiteral("Keturo " KETURO_VERSION));
-        writer_->setTitle(QStringLiteral("Keturo"));
+        writer_->setCreator(widgets::applicationTitle() + QLatin1Char(' ') +
+                            widgets::versionNumber());
+        writer_->setTitle(widgets::applicationTitle());
         writer_->setPageOrientation(orientation);
         if (!painter_.begin(writer_.get())) {
             error_ = QStringLiteral("the PDF could not be started");

@@ -1,6 +1,7 @@
 #include "print/ped_page.h"
 
 #include "print/page_texts.h"
+#include "widgets/qt_text.h"
 
 namespace keturo::print {
 
@@ -54,8 +55,8 @@ void PedPage::fill(const QString& description, const PrintInputs& inputs, const 
     content_.pressure = inputs.selectedPressure();
     content_.size = inputs.size;
     content_.product = inputs.product;
-    content_.title = applicationTitle();
-    content_.version = versionText();
+    content_.title = widgets::applicationTitle();
+    content_.version = widgets::versionText();
     content_.date = date;
 
     const bool volume = isVolumeTable(inputs.table);
@@ -72,14 +73,6 @@ void PedPage::fill(const QString& description, const PrintInputs& inputs, const 
     if (content_.chartTable != 0 && ps && size && *size > 0) {
         content_.marker = markerPosition(*ps, *size);
     }
-}
-
-QString applicationTitle() {
-    return QStringLiteral("Keturo");
-}
-
-QString versionText() {
-    return QStringLiteral("Version " KETURO_VERSION);
 }
 
 } // namespace keturo::print

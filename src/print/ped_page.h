@@ -35,8 +35,4 @@ private:
     PageContent content_;
 };
 
-// "Keturo" and "Version 4.0.3": the title and version texts of the version screen.
-QString applicationTitle();
-QString versionText();
-
 } // namespace keturo::print

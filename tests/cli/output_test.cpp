@@ -3,12 +3,16 @@
 // with terminal escapes.
 #include "cli/messages.h"
 #include "cli/output.h"
+#include "writers/writers.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 namespace keturo::cli {
 namespace {
+
+using writers::appendCsvField;
+using writers::appendJsonString;
 
 const std::string kReplacement = "\xEF\xBF\xBD";
 

@@ -394,10 +394,10 @@ TEST(KviRefinementOptions, CaptionsPerFamily) {
 }
 
 TEST(KviInputsFromTexts, ReadsTheMainScreenAsShown) {
-    KviTexts texts;
+    KviHandover texts;
     texts.table = "1";
     texts.category = "II";
-    texts.ps = "2,00";
+    texts.pressure = "2,00";
     texts.size = "1.000";
     texts.product = "2000";
     const auto in = kviInputsFromTexts(texts, NumberFormat::comma());
@@ -429,10 +429,10 @@ TEST(KviInputsFromTexts, CategoryReadAndShownInTheEditionOfTheMainScreen) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << editionName(c.edition) << " " << c.shown);
-        KviTexts texts;
+        KviHandover texts;
         texts.table = "4";
         texts.category = c.shown;
-        texts.ps = "2";
+        texts.pressure = "2";
         texts.size = "5";
         texts.product = "10";
         texts.edition = c.edition;

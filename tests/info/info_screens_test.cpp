@@ -5,8 +5,8 @@
 #include "info/publisher.h"
 #include "info/system_information.h"
 #include "platform/fakes/fake_platform.h"
-#include "ui/info/hyperlink.h"
-#include "ui/settings/screen_registry.h"
+#include "widgets/hyperlink.h"
+#include "widgets/screen_registry.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -91,8 +91,8 @@ private slots:
     }
 
     void everyScreenOpensModalOwnedWithTitleAndCloseCaption() {
-        ui::ScreenRegistry registry;
-        ui::ScreenOpener opener(dialogs_, registry);
+        widgets::ScreenRegistry registry;
+        widgets::ScreenOpener opener(dialogs_, registry);
         info::registerInformationScreens(opener, shell_, dialogs_);
         std::unique_ptr<QWidget> owner(ownerScreen("frmMain"));
         const QStringList names = info::informationScreenNames();
@@ -104,7 +104,7 @@ private slots:
         for (qsizetype index = 0; index < names.size(); ++index) {
             const auto& screen = dialogs_.modalScreens().at(index);
             const auto& seen = dialogs_.seen.at(index);
-            const ui::ScreenEntry* entry = ui::findScreen(names.at(index).toStdString());
+            const widgets::ScreenEntry* entry = widgets::findScreen(names.at(index).toStdString());
             QCOMPARE(screen.objectName, names.at(index));
             QCOMPARE(screen.title, info::qs(entry->title));
             QCOMPARE(screen.ownerName, QStringLiteral("frmMain"));
@@ -145,8 +145,8 @@ private slots:
     }
 
     void disclaimerCaptionFollowsTheLatestOpener() {
-        ui::ScreenRegistry registry;
-        ui::ScreenOpener opener(dialogs_, registry);
+        widgets::ScreenRegistry registry;
+        widgets::ScreenOpener opener(dialogs_, registry);
         info::registerInformationScreens(opener, shell_, dialogs_);
         std::unique_ptr<QWidget> kviEnglish(ownerScreen("frmKVIEng2"));
         std::unique_ptr<QWidget> mainDutch(ownerScreen("frmMain"));
@@ -739,7 +739,7 @@ private slots:
                  QStringLiteral("Version 4.0.3"));
         QCOMPARE(built->findChild<QLabel*>(QStringLiteral("lblTitle"))->text(),
                  QStringLiteral("Keturo"));
-        QCOMPARE(info::versionText(), QStringLiteral("Version 4.0.3"));
+        QCOMPARE(widgets::versionText(), QStringLiteral("Version 4.0.3"));
         built->show();
         QVERIFY(QTest::qWaitForWindowExposed(built.get()));
         built->activateWindow();
@@ -830,11 +830,11 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, address);
         QFETCH(QString, toolTip);
-        const info::WebLink* link =
-            info::findWebLink(static_cast<Language>(screen), name.toStdString());
+        const widgets::WebLink* link =
+            widgets::findWebLink(static_cast<Language>(screen), name.toStdString());
         QVERIFY(link != nullptr);
         QWidget frame;
-        auto* label = info::makeWebLink(*link, shell_, dialogs_, &frame);
+        auto* label = widgets::makeWebLink(*link, shell_, dialogs_, &frame);
         QCOMPARE(label->toolTip(), toolTip);
         QTest::mouseClick(label, Qt::LeftButton);
         QCOMPARE(shell_.openedUrls, QVector<QUrl>{QUrl(address)});
@@ -845,8 +845,8 @@ private slots:
         shell_.succeeds = false;
         dialogs_.answerOk();
         QWidget frame;
-        auto* label = info::makeWebLink(*info::findWebLink(Language::English, "Label56"), shell_,
-                                        dialogs_, &frame);
+        auto* label = widgets::makeWebLink(*widgets::findWebLink(Language::English, "Label56"),
+                                           shell_, dialogs_, &frame);
         QTest::mouseClick(label, Qt::LeftButton);
         QCOMPARE(shell_.openedUrls.size(), 1);
         QCOMPARE(dialogs_.texts(), QStringList{"oops, unable to link yo"});
@@ -870,9 +870,9 @@ private slots:
         QWidget frame;
         frame.setAutoFillBackground(true);
         frame.setPalette(QPalette(Qt::white));
-        auto* label =
-            info::makeWebLink(*info::findWebLink(static_cast<Language>(screen), name.toStdString()),
-                              shell_, dialogs_, &frame);
+        auto* label = widgets::makeWebLink(
+            *widgets::findWebLink(static_cast<Language>(screen), name.toStdString()), shell_,
+            dialogs_, &frame);
         frame.show();
         const auto textColour = [label] {
             // The label is transparent: look at it on its frame.

@@ -2,7 +2,7 @@
 // be looked at without clicking through the program; then a few of them once more on the dark
 // Fusion palette ("dark-" before their names). Usage: info_screenshots DIR
 
-#include "../ui/ui_fixture.h"
+#include "common/ui_fixture.h"
 #include "info/info_screens.h"
 #include "info/publisher.h"
 #include "platform/fakes/fake_platform.h"

@@ -1,11 +1,11 @@
 // The KVI screens and the refinement dialog, driven through their widgets with fake seams.
 
-#include "../ui/ui_fixture.h"
 #include "charts/chart_widget.h"
-#include "handover.h"
+#include "common/handover.h"
+#include "common/ui_fixture.h"
 #include "kvi/kvi_screen.h"
 #include "kvi/refinement_dialog.h"
-#include "ui/main/main_screen.h"
+#include "ui/main_screen.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -21,7 +21,6 @@
 #include <QTest>
 
 using namespace keturo;
-using kvi::KviHandover;
 using kvi::KviScreen;
 
 namespace {} // namespace
@@ -108,8 +107,8 @@ class KviScreenTest : public QObject {
 private slots:
     void init() {
         f = std::make_unique<test::UiFixture>();
-        f->context->openKvi = [this](ui::MainScreen& main) {
-            kvi::openKviScreen(main.kviHandover(), *f->context, &main);
+        f->context->openKvi = [this](const KviHandover& handover, QWidget& main) {
+            kvi::openKviScreen(handover, *f->context, &main);
         };
     }
     void cleanup() {
@@ -144,7 +143,7 @@ private slots:
         QFETCH(bool, print);
         KviHandover h = test::kviHandover(language == 0 ? Language::Dutch : Language::English, 5,
                                           "", "10", "50", "500");
-        h.category = category;
+        h.category = category.toStdString();
         KviScreen* s = open(h);
         QCOMPARE(s->shownChart(), QStringLiteral("5"));
         QVERIFY(shows(s, "fraKVITabel5"));

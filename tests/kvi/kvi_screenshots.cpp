@@ -1,8 +1,8 @@
 // Renders both KVI screens in each right-hand state to PNG files, so their layout can be looked
 // at without clicking through the program. Usage: kvi_screenshots DIR
 
-#include "../ui/ui_fixture.h"
-#include "handover.h"
+#include "common/handover.h"
+#include "common/ui_fixture.h"
 #include "kvi/kvi_screen.h"
 
 #include <QAbstractButton>
@@ -71,9 +71,8 @@ int main(int argc, char* argv[]) {
     };
     for (const Language language : {Language::Dutch, Language::English}) {
         for (const State& state : states) {
-            const kvi::KviHandover h =
-                test::kviHandover(language, state.table, state.category, state.ps, state.size,
-                                  state.product, state.yes);
+            const KviHandover h = test::kviHandover(language, state.table, state.category, state.ps,
+                                                    state.size, state.product, state.yes);
             kvi::KviScreen* screen = kvi::openKviScreen(h, *fixture.context, nullptr);
             if (state.kviClass) {
                 fixture.dialogs.whileModal = [&](QWidget* dialog) {

@@ -1,15 +1,15 @@
 // Printing from the real screens: the Print button of a main screen after a determination, and
 // the screen print of a KVI screen, with the fake printer keeping what was printed.
 
-#include "../kvi/handover.h"
-#include "../ui/ui_fixture.h"
+#include "common/handover.h"
+#include "common/ui_fixture.h"
 #include "kvi/kvi_screen.h"
 #include "print/fakes/fake_file_chooser.h"
 #include "print/print_controller.h"
 #include "print/qt_printer.h"
 #include "print/screen_print.h"
 #include "print_fakes.h"
-#include "ui/main/main_screen.h"
+#include "ui/main_screen.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -61,8 +61,8 @@ class MainScreenPrintTest : public QObject {
 private slots:
     void init() {
         f = std::make_unique<test::UiFixture>();
-        f->context->openPrint = [this](ui::MainScreen& main) {
-            print::openPrintDialog(main, main.language(), f->context->numberFormat,
+        f->context->openPrint = [this](QWidget& main, Language language) {
+            print::openPrintDialog(main, language, f->context->numberFormat,
                                    {f->dialogs, f->printer, f->clock});
         };
     }
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(main->findChild<QLabel*>(QStringLiteral("lblCat"))->text(), QStringLiteral("?"));
         QCOMPARE(main->findChild<QLabel*>(QStringLiteral("lblMod"))->text(), QStringLiteral("?"));
         QVERIFY(product->text().isEmpty());
-        QVERIFY(main->kviHandover().product.isEmpty());
+        QVERIFY(main->kviHandover().product.empty());
 
         printFrom(main);
         QCOMPARE(f->printer.pages.size(), 2);
@@ -183,8 +183,8 @@ private slots:
         print::FakeFileChooser files;
         files.answer = path;
         print::QtPrinter printer(f->dialogs, files, [] { return false; });
-        f->context->openPrint = [this, &printer](ui::MainScreen& main) {
-            print::openPrintDialog(main, main.language(), f->context->numberFormat,
+        f->context->openPrint = [this, &printer](QWidget& main, Language language) {
+            print::openPrintDialog(main, language, f->context->numberFormat,
                                    {f->dialogs, printer, f->clock});
         };
         ui::MainScreen* main = f->openMain(Language::Dutch);
@@ -225,8 +225,7 @@ private slots:
     }
 
     void kviScreenPrintsItselfInLandscape() {
-        const kvi::KviHandover h =
-            test::kviHandover(Language::English, 5, "III", "10", "50", "500");
+        const KviHandover h = test::kviHandover(Language::English, 5, "III", "10", "50", "500");
         kvi::KviScreen* screen = kvi::openKviScreen(h, *f->context, nullptr);
         screen->setPrintHandler([this](kvi::KviScreen& kvi) {
             print::printScreen(kvi, f->printer, f->dialogs, kvi.language());

@@ -1,16 +1,16 @@
 // The list of loaded screens, the closing rule, the window placement a KVI screen leaves
 // behind, and the Qt settings store writing into a temporary folder.
 
+#include "common/ui_fixture.h"
 #include "platform/qt_platform.h"
-#include "ui/settings/closing_window.h"
-#include "ui/settings/placement.h"
-#include "ui_fixture.h"
+#include "widgets/closing_window.h"
+#include "widgets/placement.h"
 
 #include <QSettings>
 #include <QTest>
 
 using keturo::test::UiFixture;
-using keturo::ui::ClosingWindow;
+using keturo::widgets::ClosingWindow;
 
 namespace {
 
@@ -152,6 +152,15 @@ private slots:
         QVERIFY(written.fileName().startsWith(fx->settingsFolder.path()));
         QCOMPARE(written.value(QStringLiteral("Settings/MainLeft")).toString(),
                  QStringLiteral("1200"));
+        // What was written reads back through a new store, as on the next run; a key never
+        // written, or written in another section, reads as nothing rather than as "".
+        const keturo::platform::QtSettingsStore nextRun;
+        QCOMPARE(nextRun.read(QStringLiteral("Settings"), QStringLiteral("MainLeft")),
+                 std::optional<QString>(QStringLiteral("1200")));
+        QCOMPARE(nextRun.read(QStringLiteral("Settings"), QStringLiteral("MainTop")),
+                 std::optional<QString>());
+        QCOMPARE(nextRun.read(QStringLiteral("View"), QStringLiteral("MainLeft")),
+                 std::optional<QString>());
     }
 };
 

@@ -1,8 +1,9 @@
 // The main wizard screens (Dutch and English) driven through their real widgets by object name.
 
 #include "charts/chart_widget.h"
-#include "ui/main/main_screen.h"
-#include "ui_fixture.h"
+#include "common/ui_fixture.h"
+#include "engine/determination.h"
+#include "ui/main_screen.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <cmath>
+#include <optional>
 
 using keturo::Language;
 using keturo::test::UiFixture;
@@ -82,6 +84,36 @@ private:
         keturo::test::typeInto(w<QLineEdit>("txtVolume"), size);
         QTest::mouseClick(w("cmdCat"), Qt::LeftButton);
     }
+    // The columns of an item described through the widgets: the language of the screen, the
+    // options of type, state and group, the answer option ("" for none) and the two numbers.
+    static void addItemColumns() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("ps");
+        QTest::addColumn<QString>("size");
+    }
+    // Opens the screen of the row's language, ticks or unticks the KVI check box and runs the
+    // wizard on the row's item.
+    void determineRow(bool kvi) {
+        QFETCH(Language, language);
+        QFETCH(QString, type);
+        QFETCH(QString, state);
+        QFETCH(QString, group);
+        QFETCH(QString, answer);
+        QFETCH(QString, ps);
+        QFETCH(QString, size);
+        open(language);
+        if (w<QCheckBox>("chkKVI")->isChecked() != kvi) {
+            clickOption(w<QCheckBox>("chkKVI"));
+        }
+        const QByteArray t = type.toLatin1(), s = state.toLatin1(), g = group.toLatin1(),
+                         a = answer.toLatin1();
+        determine(t.constData(), s.constData(), g.constData(), ps, size,
+                  answer.isEmpty() ? nullptr : a.constData());
+    }
 
 private slots:
     void init() { fx = std::make_unique<UiFixture>(); }
@@ -105,6 +137,8 @@ private slots:
     void kviCheckBoxAppliesItsStatesFromTheFirstClick();
     void kviQuestionAndPreChecks_data();
     void kviQuestionAndPreChecks();
+    void kviHandOverIsWhatTheScreenShowsAndTheDeterminationReads_data();
+    void kviHandOverIsWhatTheScreenShowsAndTheDeterminationReads();
     void typeStateAndGroupSendTheWizardBack();
     void questionsAndNumbersOnlyHideTheResult();
     void languageSwitchAsksAndStartsAfresh_data();
@@ -185,13 +219,7 @@ void MainScreenTest::startsInTheDefineState() {
 }
 
 void MainScreenTest::determinesEachTable_data() {
-    QTest::addColumn<Language>("language");
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QString>("state");
-    QTest::addColumn<QString>("group");
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<QString>("ps");
-    QTest::addColumn<QString>("size");
+    addItemColumns();
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("category");
     QTest::addColumn<QString>("modules");
@@ -269,13 +297,6 @@ void MainScreenTest::determinesEachTable_data() {
 }
 
 void MainScreenTest::determinesEachTable() {
-    QFETCH(Language, language);
-    QFETCH(QString, type);
-    QFETCH(QString, state);
-    QFETCH(QString, group);
-    QFETCH(QString, answer);
-    QFETCH(QString, ps);
-    QFETCH(QString, size);
     QFETCH(QString, table);
     QFETCH(QString, category);
     QFETCH(QString, modules);
@@ -284,12 +305,8 @@ void MainScreenTest::determinesEachTable() {
     QFETCH(double, left);
     QFETCH(double, top);
     QFETCH(QString, sizeLabel);
-    open(language);
-    untickKvi();
-    const QByteArray t = type.toLatin1(), s = state.toLatin1(), g = group.toLatin1(),
-                     a = answer.toLatin1();
-    determine(t.constData(), s.constData(), g.constData(), ps, size,
-              answer.isEmpty() ? nullptr : a.constData());
+    QFETCH(QString, size);
+    determineRow(false);
 
     QCOMPARE(textOf("lblTabelbepaling"), table);
     QCOMPARE(textOf("lblVolume"), sizeLabel);
@@ -619,6 +636,72 @@ void MainScreenTest::kviQuestionAndPreChecks() {
     QVERIFY(shown(w("fraCatmod")));
 }
 
+void MainScreenTest::kviHandOverIsWhatTheScreenShowsAndTheDeterminationReads_data() {
+    addItemColumns();
+    QTest::addColumn<double>("product"); // as the KVI rules read it
+    // 2 x 100,00000000000001 is a hair above 200; the label shows 200, and so the rules read.
+    QTest::newRow("product shown rounded") << Language::Dutch << "optDrukvat"
+                                           << "optGas"
+                                           << "optGevaarlijk"
+                                           << ""
+                                           << "2"
+                                           << "100,00000000000001" << 200.0;
+    QTest::newRow("unstable gas") << Language::Dutch << "optDrukvat"
+                                  << "optGas"
+                                  << "optGevaarlijk"
+                                  << "optJa"
+                                  << "10"
+                                  << "10" << 100.0;
+    QTest::newRow("piping above 350 degrees") << Language::English << "optLeiding"
+                                              << "optGas"
+                                              << "optOverig"
+                                              << "optTdJa"
+                                              << "40"
+                                              << "200" << 8000.0;
+    QTest::newRow("fired equipment") << Language::English << "optStoom"
+                                     << ""
+                                     << ""
+                                     << ""
+                                     << "10"
+                                     << "0,5" << 5.0;
+    QTest::newRow("piping, liquid, group 2") << Language::Dutch << "optLeiding"
+                                             << "optVloeistof"
+                                             << "optOverig"
+                                             << ""
+                                             << "1000"
+                                             << "3" << 3000.0;
+}
+
+// The KVI screen reads the main screen's texts back; keturo-cli takes the determination's KVI
+// inputs directly. What the screen hands over is what it shows, and reads as the determination.
+void MainScreenTest::kviHandOverIsWhatTheScreenShowsAndTheDeterminationReads() {
+    QFETCH(double, product);
+    std::optional<keturo::KviHandover> handed;
+    fx->context->openKvi = [&handed](const keturo::KviHandover& handover, QWidget&) {
+        handed = handover;
+    };
+    fx->dialogs.answer(true);
+    determineRow(true);
+    QVERIFY(handed.has_value());
+    const auto qs = [](const std::string& text) { return QString::fromStdString(text); };
+    QCOMPARE(qs(handed->table), textOf("lblTabelbepaling"));
+    QCOMPARE(qs(handed->category), textOf("lblCat"));
+    QCOMPARE(qs(handed->product), textOf("lblPxV"));
+    QCOMPARE(qs(handed->pressure), w<QLineEdit>("txtDruk")->text());
+    QCOMPARE(qs(handed->size), w<QLineEdit>("txtVolume")->text());
+    QCOMPARE(qs(handed->sizeCaption), textOf("lblVolume"));
+    QCOMPARE(qs(handed->unitCaption), textOf("lblVolume1"));
+    QCOMPARE(qs(handed->productCaption), textOf("lblPSxV"));
+
+    const auto read = keturo::kviInputsFromTexts(*handed, fx->context->numberFormat);
+    QVERIFY(read.has_value());
+    QCOMPARE(read->product, product);
+    const keturo::Determination direct =
+        keturo::determine(screen->record(), fx->context->numberFormat);
+    QVERIFY(direct.kvi.has_value());
+    QVERIFY(*read == *direct.kvi);
+}
+
 void MainScreenTest::typeStateAndGroupSendTheWizardBack() {
     open(Language::Dutch);
     untickKvi();
@@ -701,8 +784,8 @@ void MainScreenTest::languageSwitchAsksAndStartsAfresh() {
     determine("optLeiding", "optVloeistof", "optOverig", QStringLiteral("600"),
               QStringLiteral("300"));
     // A screen standing in for the KVI screen, loaded after the main screen.
-    auto* kvi = new keturo::ui::ClosingWindow(keturo::ui::ClosingWindow::Kind::Kvi, fx->registry,
-                                              fx->settings);
+    auto* kvi = new keturo::widgets::ClosingWindow(keturo::widgets::ClosingWindow::Kind::Kvi,
+                                                   fx->registry, fx->settings);
     kvi->setObjectName(from == Language::Dutch ? QStringLiteral("frmKVI")
                                                : QStringLiteral("frmKVIEng2"));
     kvi->show();
@@ -763,8 +846,8 @@ void MainScreenTest::exitAsksByButtonAndMenu() {
     QFETCH(bool, ok);
     QFETCH(QString, question);
     open(language);
-    auto* kvi = new keturo::ui::ClosingWindow(keturo::ui::ClosingWindow::Kind::Kvi, fx->registry,
-                                              fx->settings);
+    auto* kvi = new keturo::widgets::ClosingWindow(keturo::widgets::ClosingWindow::Kind::Kvi,
+                                                   fx->registry, fx->settings);
     kvi->show();
     QPointer<QWidget> main(screen), kviGuard(kvi);
     fx->dialogs.answer(ok);

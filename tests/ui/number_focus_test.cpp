@@ -3,8 +3,8 @@
 // Shift+Tab, Enter acting as Tab). Otherwise "10" typed after step 2 makes "0,010", a hundredth
 // of a bar, and the item is "PED niet van toepassing".
 
-#include "ui/main/main_screen.h"
-#include "ui_fixture.h"
+#include "common/ui_fixture.h"
+#include "ui/main_screen.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,12 +3,12 @@
 // Qt's print dialog with Qt's Dutch texts, and the Dutch main screen on a dark Fusion palette.
 // Usage: keturo_screenshots DIR
 
+#include "common/ui_fixture.h"
 #include "engine/kvi.h"
 #include "platform/qt_platform.h"
-#include "ui/main/main_screen.h"
-#include "ui/main/navigator.h"
-#include "ui/main/splash_screen.h"
-#include "ui_fixture.h"
+#include "ui/main_screen.h"
+#include "ui/navigator.h"
+#include "ui/splash_screen.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The start screen and the choice of language.
 
-#include "ui/main/main_screen.h"
-#include "ui/main/navigator.h"
-#include "ui/main/splash_screen.h"
-#include "ui_fixture.h"
+#include "common/ui_fixture.h"
+#include "ui/main_screen.h"
+#include "ui/navigator.h"
+#include "ui/splash_screen.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -64,6 +64,14 @@ bool FakeSettingsStore::write(const QString& section, const QString& key, const 
     return true;
 }
 
+std::optional<QString> FakeSettingsStore::read(const QString& section, const QString& key) const {
+    const auto found = values_.constFind(section + QLatin1Char('/') + key);
+    if (failing_ || found == values_.constEnd()) {
+        return std::nullopt;
+    }
+    return *found;
+}
+
 bool FakeShell::openUrl(const QUrl& url) {
     openedUrls.push_back(url);
     return succeeds;

@@ -59,6 +59,8 @@ private:
 class FakeSettingsStore : public SettingsStore {
 public:
     bool write(const QString& section, const QString& key, const QString& value) override;
+    [[nodiscard]] std::optional<QString> read(const QString& section,
+                                              const QString& key) const override;
 
     void setFailing(bool failing) { failing_ = failing; }
     [[nodiscard]] QString value(const QString& section, const QString& key) const {

@@ -1,0 +1,58 @@
+#pragma once
+// PED print pages written into a PDF file, one page per item, for keturo-cli: the page painted
+// by the same code as the printed page, as text and lines rather than a picture.
+
+#include "cli/cli.h"
+#include "print/pdf_file.h"
+#include "print/ped_page.h"
+
+#include <QDate>
+#include <QString>
+#include <memory>
+
+class QGuiApplication;
+
+namespace keturo::cli {
+
+// What a main screen would show for the item after its determination: pressure and size as the
+// boxes show them after leaving them (two decimals), the product as its label shows it.
+print::PrintInputs inputsFromItem(const ItemSpec& spec, const ItemOutcome& item, Language language,
+                                  const NumberFormat& format);
+
+// The page of one item with its description, dated `date`.
+print::PedPage pageForItem(const QString& description, const ItemSpec& spec,
+                           const ItemOutcome& item, Language language, const NumberFormat& format,
+                           const QDate& date);
+
+class PdfReport : public BatchReport {
+public:
+    // Checks that `path` can be written (`problem` tells why not, in `language`) and opens the
+    // file beside it; the pages follow. "-" is standard output (`standardOutput`).
+    PdfReport(const QString& path, Language language, const NumberFormat& format,
+              std::string& problem, std::FILE* standardOutput = stdout);
+    ~PdfReport() override;
+    PdfReport(const PdfReport&) = delete;
+    PdfReport& operator=(const PdfReport&) = delete;
+
+    // A page for a classified row; the tag is its description.
+    void addPage(const ItemSpec& spec, const ItemOutcome& item) override;
+    void addPage(const print::PedPage& page);
+    // Finishes the file and puts it in place; a report without pages is a problem and leaves the
+    // path as it was, and so does any failure to write.
+    std::string finish() override;
+
+    [[nodiscard]] int pageCount() const { return file_.pageCount(); }
+
+private:
+    std::unique_ptr<QGuiApplication> application_; // when the program has none of its own
+    Language language_;
+    NumberFormat format_;
+    QDate date_;
+    print::PdfFile file_;
+    std::string problem_;
+};
+
+// "cannot write 'x.pdf': No space left on device", in `language`.
+std::string cannotWrite(const QString& path, const QString& detail, Language language);
+
+} // namespace keturo::cli

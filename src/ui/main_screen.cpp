@@ -1,0 +1,341 @@
+// What the main screens do: the events of the number boxes and pressure rows, the four steps of
+// the wizard with the one determination of step 4, the drawing of the screen from its state, the
+// hand-over to the KVI screen, and the exit and language commands.
+#include "ui/main_screen.h"
+
+#include "charts/chart_widget.h"
+#include "engine/chart_geometry.h"
+#include "engine/determination.h"
+#include "engine/kvi.h"
+#include "engine/table_selection.h"
+#include "ui/main_screen_texts.h"
+#include "widgets/look.h"
+#include "widgets/qt_text.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+namespace keturo::ui {
+
+using namespace widgets;
+using namespace main_texts;
+
+// ---- Events of the number boxes ------------------------------------------------------------
+
+bool MainScreen::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box == nullptr) {
+        return ClosingWindow::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            break; // moving on is not an edit
+        }
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter) {
+            rewriteFixed(box);
+        }
+        invalidate(true);
+        if (enter) {
+            // Enter acts as Tab: the same focus move, and the character is not typed.
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &tab);
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusOut: {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // Only leaving the box counts, not another window taking the focus for a while.
+        if (box != txtDrukKVI_ && reason != Qt::ActiveWindowFocusReason &&
+            reason != Qt::PopupFocusReason) {
+            rewriteFixed(box);
+        }
+        break;
+    }
+    case QEvent::MouseButtonPress:
+        if (box == txtDruk_) {
+            selectPressureRow(PressureSource::Design);
+        } else if (box == txtDrukKVI_) {
+            selectPressureRow(PressureSource::Kvi);
+        }
+        break;
+    default:
+        break;
+    }
+    return ClosingWindow::eventFilter(watched, event);
+}
+
+void MainScreen::rewriteFixed(QLineEdit* box) {
+    const int caret = box->cursorPosition();
+    box->setText(qs(formatFixed(utf8(box->text()), context_.numberFormat)));
+    box->setCursorPosition(std::min(caret, static_cast<int>(box->text().size())));
+}
+
+// Where the program itself puts the focus into a number box, its whole text is selected, as a
+// Tab into it selects it: what the user types then replaces "0,0" instead of joining it.
+void MainScreen::focusNumberBox(QLineEdit* box) {
+    box->setFocus();
+    box->selectAll();
+}
+
+void MainScreen::invalidate(bool productToo) {
+    if (state_.step == WizardStep::Classified) {
+        state_.step = WizardStep::Designed;
+    }
+    if (productToo) {
+        state_.productShown = false;
+    }
+    present();
+}
+
+void MainScreen::selectPressureRow(PressureSource source) {
+    QRadioButton* option = source == PressureSource::Design ? optPS_ : optPSKVI_;
+    if (option->isChecked()) {
+        onPressureRowSelected(source); // chosen again: the same effect
+    } else {
+        option->setChecked(true);
+    }
+}
+
+void MainScreen::onPressureRowSelected(PressureSource source) {
+    invalidate(true);
+    const bool design = source == PressureSource::Design;
+    for (QWidget* widget : {static_cast<QWidget*>(txtDruk_), static_cast<QWidget*>(optPS_),
+                            static_cast<QWidget*>(lblBar_)}) {
+        setBold(widget, design);
+    }
+    for (QWidget* widget : {static_cast<QWidget*>(txtDrukKVI_), static_cast<QWidget*>(optPSKVI_),
+                            static_cast<QWidget*>(lblBarKVI_), static_cast<QWidget*>(lblKVI_)}) {
+        setBold(widget, !design);
+    }
+    focusNumberBox(design ? txtDruk_ : txtDrukKVI_);
+}
+
+void MainScreen::onKviChecked(bool checked) {
+    cmdCat_->setText(text(checked ? kStep4Kvi : kStep4Plain));
+    cmdCat_->setAccessibleName(cmdCat_->text());
+    txtDrukKVI_->setEnabled(checked);
+    optPSKVI_->setEnabled(checked);
+    if (checked) {
+        lblBarKVI_->setEnabled(true);
+    } else {
+        selectPressureRow(PressureSource::Design);
+    }
+}
+
+// ---- The wizard ----------------------------------------------------------------------------
+
+void MainScreen::backToDefine() {
+    state_.step = WizardStep::Define;
+    present();
+}
+
+EquipmentRecord MainScreen::record() const {
+    EquipmentRecord record;
+    record.type = optLeiding_->isChecked() ? EquipmentType::Piping
+                  : optStoom_->isChecked() ? EquipmentType::Fired
+                                           : EquipmentType::Vessel;
+    record.state = optVloeistof_->isChecked() ? FluidState::Liquid : FluidState::Gas;
+    record.group = optOverig_->isChecked() ? FluidGroup::Other : FluidGroup::Dangerous;
+    record.kviWanted = chkKVI_->isChecked();
+    record.designPressureText = utf8(txtDruk_->text());
+    record.kviPressureText = utf8(txtDrukKVI_->text());
+    record.pressureSource = optPSKVI_->isChecked() ? PressureSource::Kvi : PressureSource::Design;
+    record.sizeText = utf8(txtVolume_->text());
+    record.unstableGas = optJa_->isChecked();
+    record.designTempAbove350 = optTdJa_->isChecked();
+    return record;
+}
+
+charts::ChartWidget* MainScreen::chart(int table) const {
+    if (table < 1 || table > 9) {
+        return nullptr;
+    }
+    return charts_.at(static_cast<std::size_t>(table - 1));
+}
+
+void MainScreen::determineTable() {
+    // The markers go back to their parking place until step 4 places them again.
+    state_.placed.reset();
+    const EquipmentRecord current = record();
+    if (const auto table = selectTable(current.type, current.state, current.group)) {
+        state_.table = table;
+    }
+    state_.tableBox = true;
+    if (state_.step == WizardStep::Define) {
+        state_.step = WizardStep::Designed; // a shown result stays until an edit hides it
+    }
+    present();
+    focusNumberBox(optPS_->isChecked() ? txtDruk_ : txtDrukKVI_);
+}
+
+void MainScreen::determineCategory() {
+    const Determination determination = determine(record(), context_.numberFormat);
+    state_.step = WizardStep::Classified;
+    state_.productShown = true;
+    state_.result = determination;
+    if (determination.ok()) {
+        state_.placed = determination;
+        state_.markersShown = true;
+    }
+    present();
+    if (!determination.ok()) {
+        context_.platform.dialogs.show(this, platform::okMessage(text(determination.message)));
+        focusNumberBox(determination.field == FocusField::Size ? txtVolume_ : txtDruk_);
+        return;
+    }
+    if (determination.kviCheck) {
+        offerKvi(*determination.kviCheck);
+    }
+}
+
+void MainScreen::offerKvi(const KviPreCheckResult& check) {
+    auto& dialogs = context_.platform.dialogs;
+    if (!dialogs.show(this, platform::yesNoQuestion(text(kviQuestion())))) {
+        return;
+    }
+    if (check.outcome != KviPreCheck::Passed) {
+        dialogs.show(this, platform::informationMessage(text(check.message)));
+        return;
+    }
+    if (context_.openKvi) {
+        context_.openKvi(kviHandover(), *this);
+    }
+}
+
+// ---- What the screen shows -------------------------------------------------------------------
+
+SizeCaptions MainScreen::sizeCaptions() const {
+    return state_.table ? sizeCaptionsFor(*state_.table) : designSizeCaptions();
+}
+
+QString MainScreen::tableText() const {
+    return state_.table ? QString::number(*state_.table) : QString();
+}
+
+QString MainScreen::categoryText() const {
+    return state_.result ? text(state_.result->categoryText().text) : QString();
+}
+
+QString MainScreen::productText() const {
+    return state_.result && state_.result->ok()
+               ? qs(state_.result->productIn(context_.numberFormat))
+               : QString();
+}
+
+void MainScreen::present() {
+    const bool designed = state_.step != WizardStep::Define;
+    const bool classified = state_.step == WizardStep::Classified;
+    const int table = state_.table.value_or(0);
+
+    // Step 1: fired equipment asks neither phase nor group.
+    const bool fired = optStoom_->isChecked();
+    fraFase_->setVisible(!fired);
+    fraStofgroep_->setVisible(!fired);
+
+    // Step 2 and 3: the table, the design data with the size captions of the table, the question
+    // the table asks, and its chart in place of the overview.
+    fraTabel_->setVisible(state_.tableBox);
+    lblTabelbepaling_->setText(tableText());
+    lblTabelbepaling_->setVisible(designed);
+    const SizeCaptions captions = sizeCaptions();
+    lblVolume_->setText(qs(captions.size));
+    lblVolume1_->setText(qs(captions.unit));
+    lblPSxV_->setText(qs(captions.product));
+    txtVolume_->setAccessibleName(inputName(qs(captions.size), qs(captions.unit)));
+    lblPxV_->setAccessibleName(valueName(qs(captions.product), isDutch()));
+    fraOntwerpgegevens_->setVisible(designed);
+    cmdCat_->setVisible(designed);
+    fraInstabielgas_->setVisible(designed && (table == 1 || table == 6));
+    fraOntwerptemperatuur_->setVisible(designed && table == 7);
+    for (int k = 1; k <= 9; ++k) {
+        chartFrames_.at(static_cast<std::size_t>(k - 1))->setVisible(designed && k == table);
+        if (charts::ChartWidget* chart = this->chart(k)) {
+            chart->setMarker(state_.placed ? state_.placed->markerOn(k) : parkMarker());
+            chart->setMarkerVisible(state_.markersShown);
+        }
+    }
+    fraTabelalg_->setVisible(!designed);
+
+    // Step 4: the result panel and the product.
+    fraCatmod_->setVisible(classified);
+    cmdPrint_->setVisible(classified);
+    lblPxV_->setVisible(state_.productShown);
+    lblUitzondering_->setVisible(state_.result && state_.result->ok() &&
+                                 state_.result->classification.exception);
+    if (!state_.result) {
+        return;
+    }
+    const Determination& result = *state_.result;
+    // A category that no rule decided (which the tables rule out for inputs that pass) shows as
+    // "?" in the sizes of a fresh step 4.
+    const bool decided =
+        result.ok() && result.classification.category != CategoryCode::Undetermined;
+    const CategoryText category = result.categoryText();
+    const ModulesText modules = result.modules();
+    lblCat_->setText(categoryText());
+    lblCat_->setFont(screenFont(kTimes, decided ? category.fontSize : 15, Bold));
+    lblMod_->setText(text(modules.text));
+    lblMod_->setFont(screenFont(kArial, decided ? modules.fontSize : 14, Bold));
+    // No product of an earlier run beside a "?": the KVI screen and the print page read the
+    // label as it stands.
+    lblPxV_->setText(productText());
+}
+
+KviHandover MainScreen::kviHandover() const {
+    KviHandover handover;
+    handover.language = language_;
+    handover.table = utf8(tableText());
+    handover.category = utf8(categoryText());
+    handover.pressure = utf8(optPS_->isChecked() ? txtDruk_->text() : txtDrukKVI_->text());
+    handover.size = utf8(txtVolume_->text());
+    handover.product = utf8(productText());
+    const SizeCaptions captions = sizeCaptions();
+    handover.sizeCaption = captions.size;
+    handover.unitCaption = captions.unit;
+    handover.productCaption = captions.product;
+    handover.group1 = optGevaarlijk_->isChecked();
+    handover.gas = optGas_->isChecked();
+    handover.unstableGas = optJa_->isChecked();
+    handover.temperatureAbove350 = optTdJa_->isChecked();
+    return handover;
+}
+
+// ---- Frame and menu commands ---------------------------------------------------------------
+
+void MainScreen::askExit(const BiText& question) {
+    if (!context_.platform.dialogs.show(this, platform::okCancelQuestion(text(question)))) {
+        return;
+    }
+    close();
+}
+
+void MainScreen::switchLanguage() {
+    if (!context_.platform.dialogs.show(this, platform::okCancelQuestion(text(kSwitchQuestion)))) {
+        return;
+    }
+    const Language other = language_ == Language::Dutch ? Language::English : Language::Dutch;
+    close();
+    if (context_.loadMainScreen) {
+        context_.loadMainScreen(other);
+    }
+}
+
+void MainScreen::openScreen(std::string_view name) {
+    context_.opener.openModal(name, this);
+}
+
+} // namespace keturo::ui

@@ -1,0 +1,39 @@
+#pragma once
+// What every screen of the program is handed: the platform seams, the list of loaded screens,
+// the screen opener, the user's number format, and the ways from a main screen on to the screens
+// of the layers above (the program fills them in; the screens only call them).
+
+#include "engine/directive_edition.h"
+#include "engine/kvi.h"
+#include "engine/number_text.h"
+#include "engine/texts.h"
+#include "platform/platform.h"
+#include "widgets/screen_catalogue.h"
+#include "widgets/screen_registry.h"
+
+#include <QLocale>
+#include <functional>
+
+namespace keturo::widgets {
+
+struct AppContext {
+    platform::Platform platform;
+    ScreenRegistry& registry;
+    ScreenOpener& opener;
+    NumberFormat numberFormat;
+
+    // Loads the main screen of a language (the start screen's buttons, the language menu).
+    std::function<QWidget*(Language)> loadMainScreen;
+    // Opens the KVI screen, owned by the main screen `owner`, for a determination that passed
+    // the KVI pre-checks; none: nothing.
+    std::function<void(const KviHandover& handover, QWidget& owner)> openKvi;
+    // Opens the print-description dialog of the main screen of `language`; none: nothing.
+    std::function<void(QWidget& mainScreen, Language language)> openPrint;
+    // Which directive's names the screens, charts and printouts use (the View menu's choice).
+    DirectiveEdition edition = DirectiveEdition::Ped97_23_EC;
+};
+
+// The separators of a locale, as the number texts read and write them.
+NumberFormat numberFormatOf(const QLocale& locale);
+
+} // namespace keturo::widgets

@@ -1,0 +1,76 @@
+#pragma once
+// The look the screens share: fonts by their design names (substituted by metric-compatible
+// fonts at start-up), the help buttons on the frames' top edges, the web-link labels and the
+// value labels.
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QString>
+
+namespace keturo::widgets {
+
+inline const QString kArial = QStringLiteral("Arial");
+inline const QString kTimes = QStringLiteral("Times New Roman");
+inline const QString kMsSansSerif = QStringLiteral("MS Sans Serif");
+
+enum FontStyle : unsigned { Plain = 0, Bold = 1, Italic = 2, Underline = 4 };
+
+QFont screenFont(const QString& family, double points, unsigned style = Plain);
+// Makes the font of `widget` bold or not, its other properties kept.
+void setBold(QWidget* widget, bool bold);
+
+// Registers the font substitutions once per process.
+void registerFonts();
+
+// A help button on the top edge of a data-entry frame: black on white, Arial 6.75 pt bold. On a
+// captioned frame its accessible name names the frame too ("Toelichting: Stofgroep"), as a
+// screen may hold several.
+QPushButton* makeHelpButton(QWidget* parent, const QString& name, const QString& caption,
+                            const QString& toolTip);
+
+// A web-link label: Times New Roman 12 pt underlined, #0000C0, transparent, normal pointer.
+QLabel* makeLinkLabel(QWidget* parent, const QString& name, const QString& caption,
+                      const QString& toolTip);
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text);
+
+// A label that shows a value or a result (a table number, a pressure, a verdict). Assistive
+// technology reads `name` as its name (unique on its screen, in the screen's language) and the
+// text the label shows at that moment as its value and its description, so the value is heard
+// with what it is the value of.
+void exposeValue(QLabel* label, const QString& name);
+[[nodiscard]] bool isValueLabel(const QWidget* widget);
+// What assistive technology calls a number box: its caption and its unit ("Volume V in L").
+QString inputName(const QString& caption, const QString& unit);
+
+// The name a value label of `caption` gets: the caption without its trailing colon, with
+// ", waarde" / ", value".
+QString valueName(const QString& caption, bool dutch);
+
+// The colour behind texts whose colour is fixed (the navy headings, the web links): the palette's
+// window colour when it is light, as on a normal desktop; on a dark palette the light face colour
+// those fixed colours are meant to stand on.
+QColor fixedTextBackdrop(const QPalette& palette);
+// Gives `widget` that backdrop as its own opaque background, with black as the text of its
+// children whose colour is not fixed when the backdrop replaces a dark window colour.
+void paintFixedTextBackdrop(QWidget* widget);
+
+// A label that reports presses, for the web links.
+class ClickableLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void pressed();
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+} // namespace keturo::widgets

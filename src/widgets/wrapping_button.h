@@ -1,0 +1,33 @@
+#pragma once
+// Check boxes and option buttons whose long captions wrap onto more lines within their box, as
+// the KVI check box of the main screens and the storage-purpose options of the KVI screens need;
+// text() stays the caption as written, and the whole box answers a click.
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <type_traits>
+
+namespace keturo::widgets {
+
+// Paints `button` as its style would, the caption wrapped within the box right of the indicator;
+// `option` is the button's own style option.
+void paintWrappingButton(QAbstractButton& button, QStyleOptionButton option, bool radio);
+
+template <typename Button> class Wrapping : public Button {
+public:
+    using Button::Button;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QStyleOptionButton option;
+        this->initStyleOption(&option);
+        paintWrappingButton(*this, option, std::is_base_of_v<QRadioButton, Button>);
+    }
+};
+
+using WrappingCheckBox = Wrapping<QCheckBox>;
+using WrappingRadioButton = Wrapping<QRadioButton>;
+
+} // namespace keturo::widgets
