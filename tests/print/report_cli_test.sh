@@ -63,8 +63,8 @@ status=$?
 grep -q '^X-9,.*Please enter numeric values' "$work/rows.csv" && pass ||
   fail "batch report: the wrong row names its error"
 [[ "$(head -1 "$work/rows.csv")" == \
-   "tag,table,category,exception,modules,product,rule,kvi_table,kvi_verdict,kvi_care_note,error" ]] &&
-  pass || fail "batch report: the columns are unchanged"
+   "tag,table,category,exception,modules,product,rule,kvi_table,kvi_verdict,kvi_care_note,error,directive" ]] &&
+  pass || fail "batch report: the columns, the directive last"
 has "batch report" "$work/list.pdf" "V-1" "P-7" "F-5" "Table 5"
 pdftotext "$work/list.pdf" - | grep -q "X-9" && fail "batch report: page for the wrong row" || pass
 
