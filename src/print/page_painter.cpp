@@ -257,31 +257,25 @@ texts::SummaryRow summaryRowIn(const texts::SummaryRow& row, DirectiveEdition ed
 }
 
 // The categories and their modules, boxed, under the design data. The rows stand 225 twips
-// apart; where a module list is wider than its column (the long names of 2014/68/EU) it breaks
-// between modules, and the rows take the largest size at which all their lines fit in the box.
+// apart. Where a module list is wider than its column (the long names of 2014/68/EU) it breaks
+// between modules; the rows then take the largest size at which all their lines fit, in the box
+// as it stands or, down to the footnote's size, in the box grown into the free space above the
+// chart, the footnote moving with it.
 void paintSummary(QPainter& painter, Language language, DirectiveEdition edition) {
-    painter.setBrush(Qt::NoBrush);
-    QPen pen(Qt::black);
-    pen.setWidthF(kTwipsPerPixel);
-    painter.setPen(pen);
-    painter.drawRect(QRectF(2580, 6660, 6555, 1770));
-    drawRule(painter, {2595, 7170}, {9114, 7170}, 1);
-    drawRule(painter, {5580, 6660}, {5580, 8430}, 1);
-
     const QFont font = pageFont(kVerdana, 8.25);
-    painter.setPen(Qt::black);
-    const texts::SummaryRow& header = texts::kSummary.front();
-    drawCentred(painter, font, 3870, 6825, textIn(header.category, language));
-    drawCentred(painter, font, 7140, 6825, textIn(header.modules, language));
-
     constexpr double kFirstTop = 7215;
     constexpr double kStep = 225;
-    constexpr double kBottom = 8430 - 60; // the box's lower rule, less a margin
+    constexpr double kBottom = 8430;     // the box's lower rule
+    constexpr double kMostBottom = 8940; // the footnote still clear of the chart
+    constexpr double kMargin = 60;       // between the last line and the rule
     constexpr double kColumnWidth = 2 * (7140 - 5580) - 2 * 90; // centred on 7140, in its rules
+    const int footnoteSize = pageFont(kVerdana, 6.75).pixelSize();
     const auto rows = std::span(texts::kSummary).subspan(1);
+
     QFont rowFont = font;
     std::vector<QStringList> lines;
     double step = kStep;
+    double bottom = kBottom;
     for (;;) {
         lines.clear();
         qsizetype count = 0;
@@ -291,13 +285,35 @@ void paintSummary(QPainter& painter, Language language, DirectiveEdition edition
             count += lines.back().size();
         }
         step = kStep * rowFont.pixelSize() / font.pixelSize();
-        const double bottom =
-            kFirstTop + step * static_cast<double>(count - 1) + QFontMetricsF(rowFont).height();
-        if (bottom <= kBottom || rowFont.pixelSize() * 2 <= font.pixelSize()) {
+        const double needed = kFirstTop + step * static_cast<double>(count - 1) +
+                              QFontMetricsF(rowFont).height() + kMargin;
+        const bool lastStep = rowFont.pixelSize() * 2 <= font.pixelSize();
+        if (needed <= kBottom) {
+            break;
+        }
+        if (needed <= kMostBottom && rowFont.pixelSize() >= footnoteSize) {
+            bottom = needed;
+            break;
+        }
+        if (lastStep) {
+            bottom = std::min(needed, kMostBottom);
             break;
         }
         rowFont.setPixelSize(rowFont.pixelSize() - std::max(1, font.pixelSize() / 40));
     }
+
+    painter.setBrush(Qt::NoBrush);
+    QPen pen(Qt::black);
+    pen.setWidthF(kTwipsPerPixel);
+    painter.setPen(pen);
+    painter.drawRect(QRectF(2580, 6660, 6555, bottom - 6660));
+    drawRule(painter, {2595, 7170}, {9114, 7170}, 1);
+    drawRule(painter, {5580, 6660}, {5580, bottom}, 1);
+
+    painter.setPen(Qt::black);
+    const texts::SummaryRow& header = texts::kSummary.front();
+    drawCentred(painter, font, 3870, 6825, textIn(header.category, language));
+    drawCentred(painter, font, 7140, 6825, textIn(header.modules, language));
     double top = kFirstTop;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         drawCentred(painter, rowFont, 3870, top,
@@ -307,7 +323,7 @@ void paintSummary(QPainter& painter, Language language, DirectiveEdition edition
             top += step;
         }
     }
-    drawLine(painter, pageFont(kVerdana, 6.75), 2580, 8490, kPageWidth - 2580,
+    drawLine(painter, pageFont(kVerdana, 6.75), 2580, bottom + 60, kPageWidth - 2580,
              textIn(texts::kFootnote, language));
 }
 
