@@ -123,14 +123,14 @@ int main(int argc, char* argv[]) {
     {
         QWidget* screen = fixture.openMain(Language::English);
         screen->findChild<QAction*>(QStringLiteral("mnuNamen2014"))->trigger();
-        click(screen, "optVloeistof");
         click(screen, "cmdBepaaltabel");
-        type(screen, "txtDruk", QStringLiteral("1000"));
+        click(screen, "optJa"); // table 1, unstable gas: the exception decides
+        type(screen, "txtDruk", QStringLiteral("10"));
         type(screen, "txtVolume", QStringLiteral("10"));
         click(screen, "cmdCat");
         QTest::qWait(20);
         auto* category = screen->findChild<QLabel*>(QStringLiteral("lblCat"));
-        const QPoint at = category->mapToGlobal(QPoint(-260, category->height() + 4));
+        const QPoint at = category->mapToGlobal(QPoint(-560, category->height() + 4));
         QToolTip::showText(at, category->toolTip(), category, {}, 60000);
         QTest::qWait(200);
         const QPoint origin = screen->mapToGlobal(QPoint(0, 0));
