@@ -141,7 +141,7 @@ int main(int argc, char* argv[]) {
                                         {},
                                         {},
                                         {},
-                                        keturo::DirectiveEdition::Ped97_23_EC};
+                                        keturo::widgets::rememberedEdition(settings)};
     context.loadMainScreen = [&context, &printer, &qtTexts](keturo::Language language) {
         printer.setLanguage(language); // the printer's own messages follow the screens
         if (!qtTexts.use(language == keturo::Language::Dutch ? QLocale::Dutch : QLocale::English)) {
@@ -164,7 +164,8 @@ int main(int argc, char* argv[]) {
         keturo::print::openPrintDialog(main, language, context.numberFormat,
                                        {dialogs, printer, clock});
     };
-    keturo::info::registerInformationScreens(opener, shell, dialogs);
+    keturo::info::registerInformationScreens(opener, shell, dialogs,
+                                             [&context] { return context.edition; });
     QObject::connect(&registry, &keturo::widgets::ScreenRegistry::allClosed, &application,
                      &QCoreApplication::quit);
 

@@ -17,6 +17,31 @@ std::string tr(Language language, std::string_view nl, std::string_view en) {
     return std::string(language == Language::Dutch ? nl : en);
 }
 
+// The lines of a Dutch note, from `top` down. They are printed as they stand unless the edition
+// changes a fragment of them: a fragment may run over two lines (table 4's "artikel 3," and
+// "punt 2.3,"), so the lines are then joined, a word broken with a hyphen made whole again, and
+// the text in the edition's words is broken anew to fit the column.
+double addNoteLines(ChartBuilder& chart, std::initializer_list<std::string_view> lines,
+                    double top) {
+    std::string joined;
+    for (const std::string_view line : lines) {
+        if (!joined.empty()) {
+            const bool brokenWord =
+                joined.size() >= 2 && joined.back() == '-' && joined[joined.size() - 2] != ' ';
+            if (brokenWord) {
+                joined.pop_back();
+            } else {
+                joined.push_back(' ');
+            }
+        }
+        joined.append(line);
+    }
+    if (chart.inEdition(joined) == joined) {
+        return chart.columnLines(lines, top);
+    }
+    return chart.columnText(joined, top);
+}
+
 // Title, article reference and exception note in the right-hand column; the Dutch note comes as
 // the lines it is printed in, the English one as one text broken to fit.
 void addColumn(ChartBuilder& chart, Language language, std::string_view titleNl,
@@ -25,7 +50,7 @@ void addColumn(ChartBuilder& chart, Language language, std::string_view titleNl,
     chart.title(tr(language, titleNl, titleEn));
     double top = chart.columnText(tr(language, referenceNl, referenceEn), 330);
     if (language == Language::Dutch && noteNl.size() > 0) {
-        chart.columnLines(noteNl, top + 60);
+        addNoteLines(chart, noteNl, top + 60);
     } else if (language == Language::English && !noteEn.empty()) {
         chart.columnText(std::string(noteEn), top + 60);
     }
@@ -41,7 +66,7 @@ void addPipingColumn(ChartBuilder& chart, Language language, std::string_view ti
     if (language == Language::Dutch) {
         top = chart.columnLines({referenceNl, "bedoelde installatieleidingen"}, top);
         if (noteNl.size() > 0) {
-            chart.columnLines(noteNl, top + 60);
+            addNoteLines(chart, noteNl, top + 60);
         }
     } else {
         top = chart.columnText(std::string(referenceEn), top);
@@ -66,8 +91,8 @@ void addHalfBarLine(ChartBuilder& chart) {
     chart.levelCaption("PS = 0,5", 0.5);
 }
 
-ChartDefinition chart1(Language language) {
-    ChartBuilder chart("1", language, false, SizeAxis::Volume);
+ChartDefinition chart1(Language language, DirectiveEdition edition) {
+    ChartBuilder chart("1", language, false, SizeAxis::Volume, edition);
     addHalfBarLine(chart);
     chart.line(valuePoint(0.1, 1000), valuePoint(1, 1000))
         .line(valuePoint(0.1, 200), valuePoint(1, 200))
@@ -107,8 +132,8 @@ ChartDefinition chart1(Language language) {
     return chart.build();
 }
 
-ChartDefinition chart2(Language language) {
-    ChartBuilder chart("2", language, false, SizeAxis::Volume);
+ChartDefinition chart2(Language language, DirectiveEdition edition) {
+    ChartBuilder chart("2", language, false, SizeAxis::Volume, edition);
     addHalfBarLine(chart);
     chart.line(valuePoint(0.1, 3000), valuePoint(1, 3000))
         .line(valuePoint(0.1, 1000), valuePoint(1, 1000))
@@ -142,8 +167,8 @@ ChartDefinition chart2(Language language) {
     return chart.build();
 }
 
-ChartDefinition chart3(Language language) {
-    ChartBuilder chart("3", language, false, SizeAxis::Volume);
+ChartDefinition chart3(Language language, DirectiveEdition edition) {
+    ChartBuilder chart("3", language, false, SizeAxis::Volume, edition);
     addHalfBarLine(chart);
     chart.line(valuePoint(0.1, 500), rightEdge(500))
         .line(topEdge(1), valuePoint(1, 200))
@@ -164,8 +189,8 @@ ChartDefinition chart3(Language language) {
     return chart.build();
 }
 
-ChartDefinition chart4(Language language) {
-    ChartBuilder chart("4", language, false, SizeAxis::Volume);
+ChartDefinition chart4(Language language, DirectiveEdition edition) {
+    ChartBuilder chart("4", language, false, SizeAxis::Volume, edition);
     addHalfBarLine(chart);
     chart.line(valuePoint(0.1, 1000), valuePoint(10, 1000))
         .line(topEdge(10), valuePoint(10, 1000))
@@ -199,8 +224,8 @@ ChartDefinition chart4(Language language) {
     return chart.build();
 }
 
-ChartDefinition chart5(Language language) {
-    ChartBuilder chart("5", language, false, SizeAxis::Volume);
+ChartDefinition chart5(Language language, DirectiveEdition edition) {
+    ChartBuilder chart("5", language, false, SizeAxis::Volume, edition);
     addHalfBarLine(chart);
     chart.line(topEdge(2), valuePoint(2, 0.5))
         .line(valuePoint(2, 32), valuePoint(93.75, 32))
@@ -237,8 +262,8 @@ ChartDefinition chart5(Language language) {
     return chart.build();
 }
 
-ChartDefinition chart6(Language language) {
-    ChartBuilder chart("6", language, false, SizeAxis::NominalSize);
+ChartDefinition chart6(Language language, DirectiveEdition edition) {
+    ChartBuilder chart("6", language, false, SizeAxis::NominalSize, edition);
     addHalfBarLine(chart);
     chart.line(topEdge(25), valuePoint(25, 0.5))
         .line(topEdge(100), valuePoint(100, 35))
@@ -267,8 +292,8 @@ ChartDefinition chart6(Language language) {
     return chart.build();
 }
 
-ChartDefinition chart7(Language language) {
-    ChartBuilder chart("7", language, false, SizeAxis::NominalSize);
+ChartDefinition chart7(Language language, DirectiveEdition edition) {
+    ChartBuilder chart("7", language, false, SizeAxis::NominalSize, edition);
     addHalfBarLine(chart);
     chart.line(topEdge(32), valuePoint(32, 31.25))
         .line(topEdge(100), valuePoint(100, 35))
@@ -299,8 +324,8 @@ ChartDefinition chart7(Language language) {
     return chart.build();
 }
 
-ChartDefinition chart8(Language language) {
-    ChartBuilder chart("8", language, false, SizeAxis::NominalSize);
+ChartDefinition chart8(Language language, DirectiveEdition edition) {
+    ChartBuilder chart("8", language, false, SizeAxis::NominalSize, edition);
     addHalfBarLine(chart);
     chart.line(topEdge(25), valuePoint(25, 80))
         .line(valuePoint(25, 80), valuePoint(4000, 0.5))
@@ -320,8 +345,8 @@ ChartDefinition chart8(Language language) {
     return chart.build();
 }
 
-ChartDefinition chart9(Language language) {
-    ChartBuilder chart("9", language, false, SizeAxis::NominalSize);
+ChartDefinition chart9(Language language, DirectiveEdition edition) {
+    ChartBuilder chart("9", language, false, SizeAxis::NominalSize, edition);
     addHalfBarLine(chart);
     chart.line(topEdge(200), valuePoint(200, 25))
         .line(valuePoint(200, 25), valuePoint(500, 10))
@@ -340,22 +365,24 @@ ChartDefinition chart9(Language language) {
     return chart.build();
 }
 
-using ChartMaker = ChartDefinition (*)(Language);
+using ChartMaker = ChartDefinition (*)(Language, DirectiveEdition);
 constexpr std::array<ChartMaker, 9> kMakers{chart1, chart2, chart3, chart4, chart5,
                                             chart6, chart7, chart8, chart9};
 
 } // namespace
 
-const ChartDefinition* annexChart(int table, Language language) {
+const ChartDefinition* annexChart(int table, Language language, DirectiveEdition edition) {
     if (table < 1 || table > 9) {
         return nullptr;
     }
     // Built on first use (captions are measured with the fonts), kept for the program's life.
-    static std::array<std::array<std::unique_ptr<const ChartDefinition>, 9>, 2> charts;
-    auto& slot = charts[language == Language::Dutch ? 0 : 1][static_cast<std::size_t>(table - 1)];
+    static std::array<std::array<std::array<std::unique_ptr<const ChartDefinition>, 9>, 2>, 2>
+        charts;
+    auto& slot = charts[edition == DirectiveEdition::Ped97_23_EC ? 0 : 1]
+                       [language == Language::Dutch ? 0 : 1][static_cast<std::size_t>(table - 1)];
     if (!slot) {
         slot = std::make_unique<const ChartDefinition>(
-            kMakers[static_cast<std::size_t>(table - 1)](language));
+            kMakers[static_cast<std::size_t>(table - 1)](language, edition));
     }
     return slot.get();
 }

@@ -5,6 +5,7 @@
 // definition at any scale onto a widget, an image or a printer page.
 
 #include "engine/chart_geometry.h"
+#include "engine/directive_edition.h"
 #include "engine/texts.h"
 
 #include <QImage>
@@ -102,13 +103,18 @@ struct ChartDefinition {
     std::string id; // "1".."9" for Annex II charts, "1a".."9b" and "5" for KVI charts
     Language language = Language::Dutch;
     bool kvi = false;
+    // Whose names the texts of an Annex II chart use (references, region names, table 4's note);
+    // the KVI charts are national and keep theirs.
+    DirectiveEdition edition = DirectiveEdition::Ped97_23_EC;
     std::vector<Segment> segments;
     std::vector<Caption> captions;
     std::optional<Segment> exceptionLine; // KVI chart 6b only
 };
 
-// Annex II chart of table 1..9 in the language (nullptr for another number).
-const ChartDefinition* annexChart(int table, Language language);
+// Annex II chart of table 1..9 in the language and with the names of the edition (nullptr for
+// another number). Only texts differ between the editions, never a line.
+const ChartDefinition* annexChart(int table, Language language,
+                                  DirectiveEdition edition = DirectiveEdition::Ped97_23_EC);
 // KVI chart "1a".."4b", "5", "6a".."9b" (nullptr otherwise); charts 5..9b are Dutch in both
 // languages (only the place of the 6b exception line differs).
 const ChartDefinition* kviChart(std::string_view code, Language language);

@@ -40,6 +40,11 @@ std::string chartJson(const ChartDefinition& definition, std::optional<MarkerPos
     writers::appendJsonString(out, definition.id);
     out.append(", \"lang\": ");
     writers::appendJsonString(out, definition.language == Language::Dutch ? "nl" : "en");
+    if (!definition.kvi) {
+        // The KVI charts are national; the Annex II charts name the directive their texts follow.
+        out.append(", \"directive\": ");
+        writers::appendJsonString(out, editionName(definition.edition));
+    }
     out.append(", \"frame\": {\"width\": 6855, \"height\": 3975}, \"segments\": [");
     bool first = true;
     for (const Segment& segment : definition.segments) {

@@ -8,7 +8,8 @@
 
 namespace keturo::charts {
 
-// {"chart", "lang", "frame", "segments", "texts", "marker"}; the marker is parked and not visible
+// {"chart", "lang", "directive" (Annex II charts only), "frame", "segments", "texts", "marker"};
+// the marker is parked and not visible
 // when none is given, and not visible when it lies wholly outside the frame.
 std::string chartJson(const ChartDefinition& definition, std::optional<MarkerPosition> marker);
 

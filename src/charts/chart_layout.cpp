@@ -41,10 +41,12 @@ QPointF offset(QPointF point, double dx, double dy) {
     return point + QPointF(dx, dy);
 }
 
-ChartBuilder::ChartBuilder(std::string id, Language language, bool kvi, SizeAxis sizeAxis) {
+ChartBuilder::ChartBuilder(std::string id, Language language, bool kvi, SizeAxis sizeAxis,
+                           DirectiveEdition edition) {
     definition_.id = std::move(id);
     definition_.language = language;
     definition_.kvi = kvi;
+    definition_.edition = kvi ? DirectiveEdition::Ped97_23_EC : edition;
     auto& segments = definition_.segments;
     segments.push_back(thin({720, kAxisY}, {kRightEdgeX, kAxisY}, SegmentRole::Axis));
     segments.push_back(thin({kAxisX, kTopY}, {kAxisX, 3720}, SegmentRole::Axis));
@@ -78,9 +80,18 @@ ChartBuilder& ChartBuilder::pointer(QPointF from, QPointF to) {
     return *this;
 }
 
+std::string ChartBuilder::inEdition(std::string text) const {
+    if (definition_.kvi || definition_.edition == DirectiveEdition::Ped97_23_EC ||
+        definition_.id.size() != 1) {
+        return text;
+    }
+    return chartTextIn(text, definition_.id[0] - '0', definition_.language, definition_.edition);
+}
+
 ChartBuilder& ChartBuilder::caption(std::string text, QPointF anchor, CaptionStyle style,
                                     Qt::Alignment alignment) {
-    definition_.captions.push_back({std::move(text), anchor, style, alignment, 0, false});
+    definition_.captions.push_back(
+        {inEdition(std::move(text)), anchor, style, alignment, 0, false});
     return *this;
 }
 
@@ -118,7 +129,8 @@ ChartBuilder& ChartBuilder::pointTo(QPointF target) {
 
 ChartBuilder& ChartBuilder::wrapped(std::string text, QPointF anchor, double width,
                                     CaptionStyle style, Qt::Alignment alignment) {
-    definition_.captions.push_back({std::move(text), anchor, style, alignment, width, false});
+    definition_.captions.push_back(
+        {inEdition(std::move(text)), anchor, style, alignment, width, false});
     return *this;
 }
 

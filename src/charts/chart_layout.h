@@ -31,8 +31,10 @@ enum class SizeAxis { Volume, NominalSize };
 
 class ChartBuilder {
 public:
-    // A frame with both axes, the decade ticks and their captions and the axis captions.
-    ChartBuilder(std::string id, Language language, bool kvi, SizeAxis sizeAxis);
+    // A frame with both axes, the decade ticks and their captions and the axis captions. The
+    // texts of an Annex II chart (id "1" to "9") are written with the names of `edition`.
+    ChartBuilder(std::string id, Language language, bool kvi, SizeAxis sizeAxis,
+                 DirectiveEdition edition = DirectiveEdition::Ped97_23_EC);
 
     // A boundary segment, 2 pixels wide (3 for the thick KVI boundary).
     ChartBuilder& line(ChartPoint from, ChartPoint to);
@@ -66,6 +68,9 @@ public:
     ChartBuilder& exceptionLine(QPointF from, QPointF to);
 
     ChartDefinition build() { return std::move(definition_); }
+
+    // A text of this chart as its edition writes it.
+    [[nodiscard]] std::string inEdition(std::string text) const;
 
 private:
     ChartDefinition definition_;

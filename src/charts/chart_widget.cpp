@@ -47,6 +47,13 @@ const ChartDefinition& ChartWidget::definition() const {
     return *definition_;
 }
 
+void ChartWidget::setDefinition(const ChartDefinition& definition) {
+    if (definition_ != &definition) {
+        definition_ = &definition;
+        update();
+    }
+}
+
 void ChartWidget::setMarker(MarkerPosition position) {
     position_ = position;
     placeMarker();

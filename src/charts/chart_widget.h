@@ -17,6 +17,8 @@ public:
     explicit ChartWidget(const ChartDefinition& definition, QWidget* parent = nullptr);
 
     const ChartDefinition& definition() const;
+    // Shows another definition (the same chart with another edition's names); the marker stays.
+    void setDefinition(const ChartDefinition& definition);
 
     // The marker's top-left corner in twips relative to the frame (as markerPosition gives it).
     void setMarker(MarkerPosition position);

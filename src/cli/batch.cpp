@@ -254,6 +254,7 @@ BatchSummary runBatch(std::FILE* input, OutputBuffer& output, const BatchOptions
     const auto emitError = [&](std::string tag, std::string message) {
         ItemOutcome bad;
         bad.tag = std::move(tag);
+        bad.determination.edition = options.edition;
         bad.error = ItemError{ItemErrorKind::InvalidRow, std::move(message)};
         ++summary.failedRows;
         emit(output, bad, options);
@@ -283,7 +284,7 @@ BatchSummary runBatch(std::FILE* input, OutputBuffer& output, const BatchOptions
             emitError(spec.tag, std::move(*reason));
             continue;
         }
-        const ItemOutcome item = evaluate(spec, options.format, language);
+        const ItemOutcome item = evaluate(spec, options.format, language, options.edition);
         if (!item.ok()) {
             ++summary.failedRows;
         }

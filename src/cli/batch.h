@@ -17,6 +17,7 @@ struct BatchOptions {
     Language language = Language::English;
     bool json = false;
     NumberFormat format = NumberFormat::dot();
+    DirectiveEdition edition = DirectiveEdition::Ped97_23_EC; // whose names the rows use
 };
 
 struct BatchSummary {

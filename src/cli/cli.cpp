@@ -22,14 +22,12 @@ constexpr std::array kClassifyOptions{
     OptionSpec{"ps", true},          OptionSpec{"size", true},  OptionSpec{"unstable", true},
     OptionSpec{"ts350", true},       OptionSpec{"kvi", false},  OptionSpec{"kvi-class", true},
     OptionSpec{"kvi-purpose", true}, OptionSpec{"lang", true},  OptionSpec{"format", true},
-    OptionSpec{"decimal", true},     OptionSpec{"tag", true},
+    OptionSpec{"decimal", true},     OptionSpec{"tag", true},   OptionSpec{"directive", true},
 };
 
 constexpr std::array kBatchOptions{
-    OptionSpec{"lang", true},
-    OptionSpec{"format", true},
-    OptionSpec{"decimal", true},
-    OptionSpec{"report", true},
+    OptionSpec{"lang", true},   OptionSpec{"format", true},    OptionSpec{"decimal", true},
+    OptionSpec{"report", true}, OptionSpec{"directive", true},
 };
 
 struct FileCloser {
@@ -91,6 +89,18 @@ std::optional<Command::Reading> Command::readingOptions(const ParsedOptions& opt
     }
     usage("--decimal moet . of , zijn", "--decimal must be . or ,");
     return std::nullopt;
+}
+
+std::optional<DirectiveEdition> Command::editionOption(const ParsedOptions& options) const {
+    if (!options.has("directive")) {
+        return DirectiveEdition::Ped97_23_EC;
+    }
+    const auto edition = parseEdition(options.get("directive"));
+    if (!edition) {
+        usage("--directive moet 97/23/EC of 2014/68/EU zijn",
+              "--directive must be 97/23/EC or 2014/68/EU");
+    }
+    return edition;
 }
 
 int Command::usage(std::string_view message) const {
@@ -233,7 +243,11 @@ int runClassify(std::span<const std::string_view> args, const Streams& streams) 
     if (const std::string problem = readClassifyItem(options, spec, language); !problem.empty()) {
         return command.usage(problem);
     }
-    const ItemOutcome item = evaluate(spec, format, language);
+    const auto edition = command.editionOption(options);
+    if (!edition) {
+        return kExitUsage;
+    }
+    const ItemOutcome item = evaluate(spec, format, language, *edition);
     if (item.error && item.error->kind == ItemErrorKind::InvalidPurpose) {
         return command.usage(item.error->message);
     }
@@ -264,6 +278,11 @@ int runBatchCommand(std::span<const std::string_view> args, const Streams& strea
         return command.usage("--format moet csv of json zijn", "--format must be csv or json");
     }
     batch.json = outputFormat == "json";
+    const auto edition = command.editionOption(options);
+    if (!edition) {
+        return kExitUsage;
+    }
+    batch.edition = *edition;
     if (options.positionals.size() > 1) {
         return command.usage("batch leest één bestand", "batch reads one file");
     }
@@ -349,17 +368,22 @@ Usage:
                       --ps NUMBER --size NUMBER [--unstable yes|no] [--ts350 yes|no]
                       [--kvi] [--kvi-class a|b] [--kvi-purpose N]
                       [--lang nl|en] [--format text|json] [--decimal .|,] [--tag TEXT]
+                      [--directive 97/23/EC|2014/68/EU]
   keturo-cli batch [--lang nl|en] [--format csv|json] [--decimal .|,] [--report FILE.pdf]
-                   [FILE | -]
+                   [--directive 97/23/EC|2014/68/EU] [FILE | -]
   keturo-cli report --out FILE.pdf|- [--description TEXT] <the classify options>
   keturo-cli chart (--table 1..9 | --kvi-table 1a..9b|5) [--lang nl|en]
                    [--ps NUMBER --size NUMBER] (--png FILE|- [--scale N] | --json)
+                   [--directive 97/23/EC|2014/68/EU]
   keturo-cli COMMAND --help
   keturo-cli --help | --version
 
   --ps      maximum allowable pressure PS in bar
   --size    volume V in litres (vessels, fired equipment) or nominal size DN in mm (piping)
   --kvi-purpose  storage purpose of KVI table 1b (1 to 4) or 2b (1 to 3)
+  --directive    whose names the texts use: 97/23/EC (default) or 2014/68/EU, the directive
+                 in force since 19 July 2016 (renamed modules and articles; the tables, the
+                 categories and the KVI rules are the same)
 
 Numbers: the decimal separator is . unless --decimal , is given. A number whose only
 separator is one group separator followed by three digits (1,500 with ., 1.500 with
@@ -368,8 +392,9 @@ separator is one group separator followed by three digits (1,500 with ., 1.500 w
 batch reads CSV with a header row; columns by name, in any order:
   tag, type, state, group, ps, size, unstable, ts350, kvi, kvi_class, kvi_purpose
 and writes one row (csv) or one JSON object per line (json) for every input row:
-  tag,table,category,exception,modules,product,rule,kvi_table,kvi_verdict,kvi_care_note,error
-A row with more or fewer fields than the header is an error row (quote a decimal comma, or
+  tag,table,category,exception,modules,product,rule,kvi_table,kvi_verdict,kvi_care_note,error,
+  directive
+(JSON also gives rule_text: the deciding rule in words.) A row with more or fewer fields than the header is an error row (quote a decimal comma, or
 use ; as the delimiter). Text written into the CSV that begins with = + - @, a tab or a
 carriage return gets a leading ' so that a spreadsheet does not take it for a formula.
 
@@ -396,8 +421,10 @@ std::string_view classifyHelp() {
                            --ps NUMBER --size NUMBER [--unstable yes|no] [--ts350 yes|no]
                            [--kvi] [--kvi-class a|b] [--kvi-purpose N]
                            [--lang nl|en] [--format text|json] [--decimal .|,] [--tag TEXT]
+                           [--directive 97/23/EC|2014/68/EU]
 
-Classifies one item: the Annex II table, the category with the rule of the table that decided,
+Classifies one item: the Annex II table, the category with the rule of the table that decided
+(also in words: the bounds of the rule, its exception and the earlier rules that come first),
 the modules, the product PS * V or PS * DN and, when asked, the KVI verdict.
 
   --type         vessel, piping or fired (also drukvat, leiding, gestookt)
@@ -414,6 +441,7 @@ the modules, the product PS * V or PS * DN and, when asked, the KVI verdict.
   --format       text (default) or json
   --decimal      decimal separator of the numbers: . (default) or ,
   --tag          a name for the item, repeated in the output
+  --directive    whose names the texts use: 97/23/EC (default) or 2014/68/EU (JSON names it)
 
 A number whose only separator is one group separator followed by three digits (1,500 with .,
 1.500 with --decimal ,) reads two ways and is refused: write 1500, or 1.5.
@@ -423,15 +451,16 @@ Exit status: 0 classified, 1 the item had an error, 2 usage error or failed writ
 
 std::string_view batchHelp() {
     return R"(Usage: keturo-cli batch [--lang nl|en] [--format csv|json] [--decimal .|,]
-                        [--report FILE.pdf] [FILE | -]
+                        [--report FILE.pdf] [--directive 97/23/EC|2014/68/EU] [FILE | -]
 
 Classifies an equipment list: CSV with a header row from FILE (standard input when FILE is -
 or missing; a file named - is ./-). The columns are found by name, in any order:
   tag, type, state, group, ps, size, unstable, ts350, kvi, kvi_class, kvi_purpose
 (the last five may be missing or empty). The delimiter (, ; or tab) is taken from the header.
 Every input record gives exactly one output row, in input order:
-  tag,table,category,exception,modules,product,rule,kvi_table,kvi_verdict,kvi_care_note,error
-(--format json: one JSON object per line). A row that cannot be classified names its line and
+  tag,table,category,exception,modules,product,rule,kvi_table,kvi_verdict,kvi_care_note,error,
+  directive
+(--format json: one JSON object per line, with rule_text, the deciding rule in words). A row that cannot be classified names its line and
 its error in its own row:
   - a row with more or fewer fields than the header is never shifted into other columns;
     quote a decimal comma ("2,5"), or use ; as the delimiter;
@@ -447,6 +476,8 @@ so that a spreadsheet does not take it for a formula; JSON lines are valid UTF-8
   --decimal  decimal separator of the numbers: . (default) or ,
   --report   also write the printed page of every classified row into one PDF file, its tag
              as the description; the file is replaced only when it was written completely
+  --directive  whose names the texts use: 97/23/EC (default) or 2014/68/EU; the directive
+             column names it
 
 Exit status: 0 all rows classified, 1 a row had an error, 2 usage error, unreadable file or
 failed write.

@@ -53,6 +53,9 @@ public:
         NumberFormat format;
     };
     std::optional<Reading> readingOptions(const ParsedOptions& options) const;
+    // The value of --directive (97/23/EC when not given); nothing after the usage line when it
+    // names neither edition.
+    std::optional<DirectiveEdition> editionOption(const ParsedOptions& options) const;
 
     [[nodiscard]] const Streams& streams() const { return streams_; }
     [[nodiscard]] Language language() const { return language_; }

@@ -1,5 +1,6 @@
 #include "item.h"
 
+#include "engine/rule_text.h"
 #include "messages.h"
 
 #include <algorithm>
@@ -185,12 +186,22 @@ std::string_view errorCode(ItemErrorKind kind) {
     return "invalid_row";
 }
 
-ItemOutcome evaluate(const ItemSpec& spec, const NumberFormat& format, Language language) {
+std::string ruleText(const ItemOutcome& item, Language language) {
+    const Determination& d = item.determination;
+    if (!item.classified() || !d.ok() || !d.table) {
+        return {};
+    }
+    return ruleSentence(*d.table, d.classification.rule, language, item.format, d.edition);
+}
+
+ItemOutcome evaluate(const ItemSpec& spec, const NumberFormat& format, Language language,
+                     DirectiveEdition edition) {
     const EquipmentRecord& record = spec.record;
     ItemOutcome out{.tag = spec.tag,
-                    .determination = determine(record, format, NumberReading::NoLocale),
+                    .determination = determine(record, format, NumberReading::NoLocale, edition),
                     .kvi = std::nullopt,
-                    .error = std::nullopt};
+                    .error = std::nullopt,
+                    .format = format};
     const Determination& d = out.determination;
     switch (d.failure) {
     case ValidationFailure::None:

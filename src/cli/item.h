@@ -57,6 +57,7 @@ struct ItemOutcome {
     Determination determination; // the table, category, rule, modules, product and marker
     std::optional<KviOutcome> kvi;
     std::optional<ItemError> error;
+    NumberFormat format = NumberFormat::dot(); // the item's numbers were read with it
 
     [[nodiscard]] bool ok() const { return !error.has_value(); }
     // Classified: no error, or only a storage purpose that the KVI table does not have.
@@ -68,7 +69,13 @@ struct ItemOutcome {
 // Determines the item (its numbers read without a locale to go by) and, when asked, runs the KVI
 // determination as the screens would: the refinement with the class, then the storage purpose
 // and its determine button.
-ItemOutcome evaluate(const ItemSpec& spec, const NumberFormat& format, Language language);
+// Its texts name what the directive's `edition` names.
+ItemOutcome evaluate(const ItemSpec& spec, const NumberFormat& format, Language language,
+                     DirectiveEdition edition = DirectiveEdition::Ped97_23_EC);
+
+// The rule that decided the item in words, its numbers written with the item's separators;
+// empty when the item did not classify.
+std::string ruleText(const ItemOutcome& item, Language language);
 
 // "ambiguous number '1,500': write 1500, or 1,5 with --decimal ,": the hint for a number that
 // reads two ways (checkGrouping). Without a --decimal option to name (`decimalOption` false), the

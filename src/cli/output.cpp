@@ -85,11 +85,15 @@ void appendItemJson(std::string& out, const ItemOutcome& item, Language language
     if (done) {
         appendJsonString(out, d.productText);
         out.append(", \"rule\": "sv).append(std::to_string(d.classification.rule));
+        out.append(", \"rule_text\": "sv);
+        appendJsonString(out, ruleText(item, language));
         out.append(", \"marker\": {\"left\": "sv).append(formatTwips(d.marker.left));
         out.append(", \"top\": "sv).append(formatTwips(d.marker.top)).append("}"sv);
     } else {
-        out.append("null, \"rule\": null, \"marker\": null"sv);
+        out.append("null, \"rule\": null, \"rule_text\": null, \"marker\": null"sv);
     }
+    out.append(", \"directive\": "sv);
+    appendJsonString(out, editionName(d.edition));
     out.append(", \"kvi\": "sv);
     if (item.kvi && done) {
         appendKviJson(out, *item.kvi, language);
@@ -111,7 +115,7 @@ void appendItemJson(std::string& out, const ItemOutcome& item, Language language
 
 std::string_view csvHeader() {
     return "tag,table,category,exception,modules,product,rule,kvi_table,kvi_verdict,kvi_care_note,"
-           "error";
+           "error,directive";
 }
 
 std::string itemCsvRow(const ItemOutcome& item, Language language) {
@@ -161,6 +165,8 @@ void appendItemCsvRow(std::string& out, const ItemOutcome& item, Language langua
     if (item.error) {
         appendCsvField(out, item.error->message);
     }
+    out.push_back(',');
+    out.append(editionName(d.edition));
 }
 
 std::string itemText(const ItemOutcome& item, Language language) {
@@ -194,6 +200,7 @@ std::string itemText(const ItemOutcome& item, Language language) {
     category.append(std::to_string(d.table.value_or(0)));
     category.append(")"sv);
     line(dutch ? "Categorie:  " : "Category:   ", category);
+    line(dutch ? "Waarom:     " : "Why:        ", ruleText(item, language));
     line("Modules:    ", d.modules().text.in(language));
     const bool piping = d.table.value_or(0) >= 6;
     line(piping ? "PS * DN:    " : "PS * V:     ", d.productText);

@@ -41,6 +41,17 @@ constexpr std::array<EditionTexts, 2> kEditions{{
 
 constexpr std::array<std::string_view, 2> kNames{"97/23/EC", "2014/68/EU"};
 
+struct RenamedModule {
+    std::string_view module;
+    BiText in2014;
+};
+constexpr std::array<RenamedModule, 4> kRenamedModules{{
+    {"A1", both("A2")},
+    {"B", {"B (productietype)", "B (production type)"}},
+    {"B1", {"B (ontwerptype)", "B (design type)"}},
+    {"C1", both("C2")},
+}};
+
 void replaceAll(std::string& text, std::string_view from, std::string_view to) {
     if (from.empty() || from == to) {
         return;
@@ -108,6 +119,17 @@ std::string chartTextIn(std::string_view text, int chart, Language language,
     replaceAll(result, from.soundEngineeringArticle.in(language),
                to.soundEngineeringArticle.in(language));
     return result;
+}
+
+BiText moduleNameIn(std::string_view module, DirectiveEdition edition) {
+    if (edition == Ped2014_68_EU) {
+        for (const RenamedModule& renamed : kRenamedModules) {
+            if (renamed.module == module) {
+                return renamed.in2014;
+            }
+        }
+    }
+    return both(module);
 }
 
 } // namespace keturo

@@ -60,4 +60,10 @@ std::string withDirectiveOf(std::string_view text, DirectiveEdition edition);
 std::string chartTextIn(std::string_view text, int chart, Language language,
                         DirectiveEdition edition);
 
+// The name module `module` ("A", "A1", "B", ... "H1") has in the edition. Directive 2014/68/EU
+// renamed four of them: A1 became A2, C1 became C2, B (EC type-examination) became "B
+// (productietype)" / "B (production type)" and B1 (EC design-examination) "B (ontwerptype)" / "B
+// (design type)". Any other module, and every module in the 97/23/EC edition, keeps its name.
+BiText moduleNameIn(std::string_view module, DirectiveEdition edition);
+
 } // namespace keturo

@@ -2,7 +2,9 @@
 
 #include "info/layouts.h"
 #include "info/publisher.h"
+#include "widgets/look.h"
 #include "widgets/qt_text.h"
+#include "widgets/twips.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -42,6 +44,26 @@ void prepareVersionScreen(FixedScreen& screen, const InfoServices& services) {
         startSystemInformation(services.shell, services.dialogs, &screen, services.route,
                                services.searchPath);
     });
+}
+
+// A module that Directive 2014/68/EU renamed: one added line in the title frame, right of the
+// procedure's name, says the new name, in the language of the screen that opened it.
+void prepareModuleScreen(FixedScreen& screen, DirectiveEdition edition, bool english) {
+    const QString prefix = QStringLiteral("frmModule");
+    const std::string module = widgets::utf8(screen.objectName().mid(prefix.size()));
+    const BiText renamed = moduleNameIn(module, edition);
+    QWidget* frame = screen.item("Frame1");
+    if (renamed == both(module) || frame == nullptr) {
+        return;
+    }
+    const Language language = english ? Language::English : Language::Dutch;
+    const QString text = english ? QStringLiteral("Name per 2014/68/EU: Module %1")
+                                 : QStringLiteral("Naam volgens 2014/68/EU: module %1");
+    auto* line = new QLabel(text.arg(widgets::qs(renamed.in(language))), frame);
+    line->setObjectName(QStringLiteral("lblNaam2014"));
+    line->setFont(widgets::screenFont(widgets::kArial, 8.25, widgets::Bold));
+    line->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    widgets::placeTwips(line, widgets::twipsFromPixels(frame->width()) - 5640, 420, 5400, 255);
 }
 
 void preparePublisherScreen(FixedScreen& screen) {
@@ -86,6 +108,8 @@ FixedScreen* buildInformationScreen(std::string_view name, QWidget* owner,
         prepareVersionScreen(*screen, services);
     } else if (name == "frmAboutOstrel" || name == "frmAboutOstrelEng") {
         preparePublisherScreen(*screen);
+    } else if (name.starts_with("frmModule")) {
+        prepareModuleScreen(*screen, services.edition, openedFromEnglish(owner));
     } else if (name == "frmDisclamer") {
         screen->closeButton()->setText(qs(openedFromEnglish(owner) ? kEnglishClose : kDutchClose));
         // The disclaimer's text comes first in the tab order, then the close button.
@@ -96,12 +120,17 @@ FixedScreen* buildInformationScreen(std::string_view name, QWidget* owner,
 }
 
 void registerInformationScreens(widgets::ScreenOpener& opener, platform::Shell& shell,
-                                platform::Dialogs& dialogs) {
+                                platform::Dialogs& dialogs,
+                                std::function<DirectiveEdition()> edition) {
     for (const QString& name : informationScreenNames()) {
         const std::string key = name.toStdString();
         opener.setBuilder(
-            key, [&shell, &dialogs](const widgets::ScreenEntry& entry, QWidget* owner) {
-                return buildInformationScreen(entry.name, owner, InfoServices{shell, dialogs});
+            key, [&shell, &dialogs, edition](const widgets::ScreenEntry& entry, QWidget* owner) {
+                InfoServices services{shell, dialogs};
+                if (edition) {
+                    services.edition = edition();
+                }
+                return buildInformationScreen(entry.name, owner, services);
             });
     }
 }

@@ -1,7 +1,9 @@
 #include "print/page_painter.h"
 
 #include "charts/chart_definition.h"
+#include "engine/classification.h"
 #include "print/page_texts.h"
+#include "widgets/qt_text.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -10,6 +12,9 @@
 #include <QSvgRenderer>
 #include <array>
 #include <cmath>
+#include <span>
+#include <utility>
+#include <vector>
 
 // The pictures live in this static library; they are registered once, before first use.
 static void registerPagePictures() {
@@ -19,6 +24,8 @@ static void registerPagePictures() {
 namespace keturo::print {
 
 namespace {
+
+using widgets::qs;
 
 constexpr double kTwipsPerPoint = 20;
 constexpr double kTwipsPerPixel = 15; // line widths are given in pixels at 96 dpi
@@ -75,6 +82,41 @@ void drawLine(QPainter& painter, const QFont& designFont, double x, double y, do
     // A smaller size stays on the line's baseline.
     const double top = y + QFontMetricsF(designFont).ascent() - metrics.ascent();
     painter.drawText(QRectF(x, top, width, metrics.height()), horizontal | Qt::AlignTop, shown);
+}
+
+// The text broken after its commas into lines no wider than `width` in `font` (a part without a
+// comma that is wider stays one line): the module lists break between their modules.
+QStringList linesAtCommas(const QString& text, const QFont& font, double width) {
+    const QFontMetricsF metrics(font);
+    QStringList lines;
+    QString line;
+    for (const QString& part : text.split(QStringLiteral(", "))) {
+        const QString piece = line.isEmpty() ? part : line + QStringLiteral(", ") + part;
+        if (line.isEmpty() || metrics.horizontalAdvance(piece) <= width) {
+            line = piece;
+        } else {
+            lines << line + QLatin1Char(',');
+            line = part;
+        }
+    }
+    lines << line;
+    return lines;
+}
+
+// The largest of the steps from `font`'s size down to two thirds of it at which the text takes
+// at most `maxLines` lines of `width`, and its lines at that size.
+std::pair<QFont, QStringList> fittedLines(const QString& text, const QFont& designFont,
+                                          double width, qsizetype maxLines) {
+    QFont font = designFont;
+    const int designSize = designFont.pixelSize();
+    for (;;) {
+        QStringList lines = linesAtCommas(text, font, width);
+        const int smaller = font.pixelSize() - std::max(1, designSize / 40);
+        if (lines.size() <= maxLines || smaller * 3 < designSize * 2) {
+            return {font, lines};
+        }
+        font.setPixelSize(smaller);
+    }
 }
 
 // A text centred on x `centre`.
@@ -161,7 +203,20 @@ void paintResult(QPainter& painter, const PageContent& content) {
         const double left = std::max(7490 - width / 2, categoryRight + 2 * kGap);
         drawLine(painter, normalFont(), left, 3510, kPageWidth - left, exception);
     }
-    drawRow(painter, {3915, textIn(texts::kModules1, language), content.modules, {}});
+    // The modules may take the two lines of their two-line caption: the long names of
+    // 2014/68/EU break between modules, in a smaller size where two lines need it.
+    const auto [modulesFont, modules] =
+        fittedLines(content.modules, normalFont(), kPageWidth - kValueLeft, 2);
+    drawRow(painter, {3915, textIn(texts::kModules1, language), {}, {}});
+    for (qsizetype line = 0; line < modules.size(); ++line) {
+        // A third line (beyond the smallest size) joins the second, which keeps to its field.
+        const QString text = line == 1 ? modules.mid(1).join(QLatin1Char(' ')) : modules[line];
+        drawLine(painter, modulesFont, kValueLeft, 3915 + 225.0 * static_cast<double>(line),
+                 kPageWidth - kValueLeft, text);
+        if (line == 1) {
+            break;
+        }
+    }
     drawLine(painter, normalFont(), kCaptionLeft, 4140, kColonLeft - kCaptionLeft - kGap,
              textIn(texts::kModules2, language));
 }
@@ -188,29 +243,93 @@ void paintDesignData(QPainter& painter, const PageContent& content) {
     }
 }
 
-// The categories and their modules, boxed, under the design data.
-void paintSummary(QPainter& painter, Language language) {
+// A row of the summary box in the edition: sound engineering practice and the modules of
+// categories I to IV as the edition names them.
+texts::SummaryRow summaryRowIn(const texts::SummaryRow& row, DirectiveEdition edition) {
+    const CategoryCode code = categoryFromText(row.category.nl);
+    if (code == CategoryCode::Article3) {
+        return {categoryText(code, edition).text, row.modules};
+    }
+    if (code == CategoryCode::Undetermined) {
+        return row; // the header
+    }
+    return {row.category, modulesFor(code, edition).text};
+}
+
+// The categories and their modules, boxed, under the design data. The rows stand 225 twips
+// apart. Where a module list is wider than its column (the long names of 2014/68/EU) it breaks
+// between modules; the rows then take the largest size at which all their lines fit, in the box
+// as it stands or, down to the footnote's size, in the box grown into the free space above the
+// chart, the footnote moving with it.
+void paintSummary(QPainter& painter, Language language, DirectiveEdition edition) {
+    const QFont font = pageFont(kVerdana, 8.25);
+    constexpr double kFirstTop = 7215;
+    constexpr double kStep = 225;
+    constexpr double kBottom = 8430;     // the box's lower rule
+    constexpr double kMostBottom = 8940; // the footnote still clear of the chart
+    constexpr double kMargin = 60;       // between the last line and the rule
+    constexpr double kColumnWidth = 2 * (7140 - 5580) - 2 * 90; // centred on 7140, in its rules
+    const int footnoteSize = pageFont(kVerdana, 6.75).pixelSize();
+    const auto rows = std::span(texts::kSummary).subspan(1);
+
+    QFont rowFont = font;
+    std::vector<QStringList> lines;
+    double step = kStep;
+    double bottom = kBottom;
+    for (;;) {
+        lines.clear();
+        qsizetype count = 0;
+        for (const texts::SummaryRow& row : rows) {
+            lines.push_back(linesAtCommas(textIn(summaryRowIn(row, edition).modules, language),
+                                          rowFont, kColumnWidth));
+            count += lines.back().size();
+        }
+        step = kStep * rowFont.pixelSize() / font.pixelSize();
+        const double needed = kFirstTop + step * static_cast<double>(count - 1) +
+                              QFontMetricsF(rowFont).height() + kMargin;
+        const bool lastStep = rowFont.pixelSize() * 2 <= font.pixelSize();
+        if (needed <= kBottom) {
+            break;
+        }
+        if (needed <= kMostBottom && rowFont.pixelSize() >= footnoteSize) {
+            bottom = needed;
+            break;
+        }
+        if (lastStep) {
+            bottom = std::min(needed, kMostBottom);
+            break;
+        }
+        rowFont.setPixelSize(rowFont.pixelSize() - std::max(1, font.pixelSize() / 40));
+    }
+
     painter.setBrush(Qt::NoBrush);
     QPen pen(Qt::black);
     pen.setWidthF(kTwipsPerPixel);
     painter.setPen(pen);
-    painter.drawRect(QRectF(2580, 6660, 6555, 1770));
+    painter.drawRect(QRectF(2580, 6660, 6555, bottom - 6660));
     drawRule(painter, {2595, 7170}, {9114, 7170}, 1);
-    drawRule(painter, {5580, 6660}, {5580, 8430}, 1);
+    drawRule(painter, {5580, 6660}, {5580, bottom}, 1);
 
-    const QFont font = pageFont(kVerdana, 8.25);
     painter.setPen(Qt::black);
-    constexpr std::array<double, 6> kTops{6825, 7215, 7440, 7665, 7890, 8115};
-    for (std::size_t i = 0; i < kTops.size(); ++i) {
-        drawCentred(painter, font, 3870, kTops[i], textIn(texts::kSummary[i].category, language));
-        drawCentred(painter, font, 7140, kTops[i], textIn(texts::kSummary[i].modules, language));
+    const texts::SummaryRow& header = texts::kSummary.front();
+    drawCentred(painter, font, 3870, 6825, textIn(header.category, language));
+    drawCentred(painter, font, 7140, 6825, textIn(header.modules, language));
+    double top = kFirstTop;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        drawCentred(painter, rowFont, 3870, top,
+                    textIn(summaryRowIn(rows[i], edition).category, language));
+        for (const QString& line : lines[i]) {
+            drawCentred(painter, rowFont, 7140, top, line);
+            top += step;
+        }
     }
-    drawLine(painter, pageFont(kVerdana, 6.75), 2580, 8490, kPageWidth - 2580,
+    drawLine(painter, pageFont(kVerdana, 6.75), 2580, bottom + 60, kPageWidth - 2580,
              textIn(texts::kFootnote, language));
 }
 
 void paintChartFrame(QPainter& painter, const PageContent& content) {
-    const charts::ChartDefinition* chart = charts::annexChart(content.chartTable, content.language);
+    const charts::ChartDefinition* chart =
+        charts::annexChart(content.chartTable, content.language, content.edition);
     if (chart == nullptr) {
         return;
     }
@@ -230,7 +349,8 @@ void paintFooter(QPainter& painter, const PageContent& content) {
     const QFont legal = pageFont(kVerdana, 5.25);
     double top = 14370;
     for (const BiText& line : texts::kLegalNotice) {
-        drawCentred(painter, legal, 5700, top, textIn(line, language));
+        drawCentred(painter, legal, 5700, top,
+                    qs(withDirectiveOf(line.in(language), content.edition)));
         top += 150;
     }
     drawLine(painter, small, 3090, kLastLineTop, 5670 - 3090 - kGap,
@@ -278,7 +398,7 @@ void paintPage(QPainter& painter, const PageContent& content) {
     paintHeader(painter, content);
     paintResult(painter, content);
     paintDesignData(painter, content);
-    paintSummary(painter, content.language);
+    paintSummary(painter, content.language, content.edition);
     paintChartFrame(painter, content);
     paintFooter(painter, content);
     painter.restore();

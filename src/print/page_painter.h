@@ -4,6 +4,7 @@
 // the printer, a PDF page for keturo-cli report.
 
 #include "engine/chart_geometry.h"
+#include "engine/directive_edition.h"
 #include "engine/texts.h"
 
 #include <QImage>
@@ -26,6 +27,9 @@ inline constexpr double kChartTop = 9330;
 // Every field of the page as it will be printed.
 struct PageContent {
     Language language = Language::Dutch;
+    // Whose names the fixed texts of the page use (the summary box, the legal notice, the chart);
+    // the fields carry the main screen's texts as they stand.
+    DirectiveEdition edition = DirectiveEdition::Ped97_23_EC;
     QString description;                  // lblOmschrijving
     QString table;                        // lblTabelbepaling
     QString category;                     // lblCat

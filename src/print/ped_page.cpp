@@ -49,6 +49,7 @@ void PedPage::setAnswers(const QString& table, bool unstableGas, bool temperatur
 
 void PedPage::fill(const QString& description, const PrintInputs& inputs, const QString& date) {
     content_.description = description;
+    content_.edition = inputs.edition;
     content_.table = inputs.table;
     content_.category = inputs.category;
     content_.modules = inputs.modules;

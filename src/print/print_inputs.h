@@ -3,6 +3,7 @@
 // shows them at the moment of printing. Nothing is reformatted; the page prints these texts as
 // they stand and reads only P and V back as numbers, for the chart marker.
 
+#include "engine/directive_edition.h"
 #include "engine/equipment.h"
 #include "engine/number_text.h"
 #include "engine/texts.h"
@@ -25,6 +26,7 @@ struct PrintInputs {
     bool unstableGas = false;                               // optJa
     bool temperatureAbove350 = false;                       // optTdJa
     NumberFormat numberFormat = NumberFormat::comma(); // the separators the boxes are typed with
+    DirectiveEdition edition = DirectiveEdition::Ped97_23_EC; // mnuNamen2014 checked: 2014/68/EU
 
     // The pressure text of the selected row: the one the page prints and the marker uses.
     [[nodiscard]] const QString& selectedPressure() const {

@@ -1,6 +1,7 @@
 #include "print/screen_inputs.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -44,6 +45,11 @@ PrintInputs inputsFromMainScreen(const QWidget& screen, Language language,
     inputs.product = labelText(screen, QStringLiteral("lblPxV"));
     inputs.unstableGas = isChecked(screen, QStringLiteral("optJa"));
     inputs.temperatureAbove350 = isChecked(screen, QStringLiteral("optTdJa"));
+    // The names the screen shows now, as its View menu says.
+    const auto* names2014 = screen.findChild<QAction*>(QStringLiteral("mnuNamen2014"));
+    inputs.edition = names2014 != nullptr && names2014->isChecked()
+                         ? DirectiveEdition::Ped2014_68_EU
+                         : DirectiveEdition::Ped97_23_EC;
     return inputs;
 }
 

@@ -7,11 +7,13 @@
 #include "engine/chart_geometry.h"
 #include "engine/determination.h"
 #include "engine/kvi.h"
+#include "engine/rule_text.h"
 #include "engine/table_selection.h"
 #include "ui/main_screen_texts.h"
 #include "widgets/look.h"
 #include "widgets/qt_text.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -183,7 +185,8 @@ void MainScreen::determineTable() {
 }
 
 void MainScreen::determineCategory() {
-    const Determination determination = determine(record(), context_.numberFormat);
+    const Determination determination =
+        determine(record(), context_.numberFormat, NumberReading::UserLocale, context_.edition);
     state_.step = WizardStep::Classified;
     state_.productShown = true;
     state_.result = determination;
@@ -290,6 +293,14 @@ void MainScreen::present() {
     lblCat_->setFont(screenFont(kTimes, decided ? category.fontSize : 15, Bold));
     lblMod_->setText(text(modules.text));
     lblMod_->setFont(screenFont(kArial, decided ? modules.fontSize : 14, Bold));
+    // Why: the deciding rule in words, for the pointer and for assistive technology; the label's
+    // own text stays its value. Nothing after inputs that failed.
+    const QString why = decided
+                            ? qs(ruleSentence(result.table.value_or(0), result.classification.rule,
+                                              language_, context_.numberFormat, result.edition))
+                            : QString();
+    lblCat_->setToolTip(why);
+    lblCat_->setAccessibleDescription(why);
     // No product of an earlier run beside a "?": the KVI screen and the print page read the
     // label as it stands.
     lblPxV_->setText(productText());
@@ -311,6 +322,7 @@ KviHandover MainScreen::kviHandover() const {
     handover.gas = optGas_->isChecked();
     handover.unstableGas = optJa_->isChecked();
     handover.temperatureAbove350 = optTdJa_->isChecked();
+    handover.edition = context_.edition;
     return handover;
 }
 
@@ -331,6 +343,37 @@ void MainScreen::switchLanguage() {
     close();
     if (context_.loadMainScreen) {
         context_.loadMainScreen(other);
+    }
+}
+
+void MainScreen::chooseEdition(bool names2014) {
+    context_.edition = names2014 ? DirectiveEdition::Ped2014_68_EU : DirectiveEdition::Ped97_23_EC;
+    rememberEdition(context_.platform.settings, context_.edition);
+    // A shown result takes the names at once; its category and rule stay what they were.
+    for (std::optional<Determination>* shown : {&state_.result, &state_.placed}) {
+        if (*shown) {
+            (*shown)->edition = context_.edition;
+        }
+    }
+    showEditionTexts();
+    present();
+}
+
+void MainScreen::showEditionTexts() {
+    const DirectiveEdition edition = context_.edition;
+    mnuNamen2014_->setChecked(edition == DirectiveEdition::Ped2014_68_EU);
+    const QString accordingTo = qs(withDirectiveOf(kAccordingTo.in(language_), edition));
+    for (const char* name : {"lblBannerSub", "lblTabelalg2"}) {
+        if (auto* label = findChild<QLabel*>(QString::fromLatin1(name))) {
+            label->setText(accordingTo);
+        }
+    }
+    for (int table = 1; table <= 9; ++table) {
+        charts::ChartWidget* shown = chart(table);
+        const charts::ChartDefinition* definition = charts::annexChart(table, language_, edition);
+        if (shown != nullptr && definition != nullptr) {
+            shown->setDefinition(*definition);
+        }
     }
 }
 

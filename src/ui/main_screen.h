@@ -14,6 +14,7 @@
 #include <array>
 #include <optional>
 
+class QAction;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -41,6 +42,9 @@ public:
     [[nodiscard]] KviHandover kviHandover() const;
     // The chart of table 1 to 9 (nullptr otherwise).
     [[nodiscard]] charts::ChartWidget* chart(int table) const;
+
+    // Whose names the screen shows: the View menu's "Names per 2014/68/EU".
+    [[nodiscard]] DirectiveEdition edition() const { return context_.edition; }
 
     // The object names of the screens that differ per language.
     static QString screenName(Language language);
@@ -88,6 +92,10 @@ private:
     // Frame and menu commands.
     void askExit(const BiText& question);
     void switchLanguage();
+    // The View menu's choice: shown at once and remembered for the next run.
+    void chooseEdition(bool names2014);
+    // The texts that name the directive: the banner, the overview heading and the charts.
+    void showEditionTexts();
     void openScreen(std::string_view name);
     void addWebLinks(QWidget* frame, std::string_view frameName);
     void addChartLinks(QFrame* frame, int table, const charts::ChartDefinition* definition);
@@ -158,6 +166,7 @@ private:
     QLabel* lblMod_ = nullptr;
     QPushButton* cmdPrint_ = nullptr;
     QPushButton* cmdAfsluiten_ = nullptr;
+    QAction* mnuNamen2014_ = nullptr;
 };
 
 } // namespace keturo::ui

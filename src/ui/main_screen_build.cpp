@@ -98,6 +98,7 @@ MainScreen::MainScreen(Language language, AppContext& context)
     installStatusBar(*this, text(kStatusText) + versionNumber(), context_.platform.clock);
     setTabOrder();
     connectEvents();
+    showEditionTexts();
     present();
 
     const int menuHeight = menuBar()->sizeHint().height();
@@ -407,6 +408,12 @@ void MainScreen::buildMenus() {
 
     QMenu* view = addMenu(QStringLiteral("mnuView"), text({"&Beeld", "&View"}));
     addStatusBarToggle(*view, *this);
+    // The names of the directive in force since 19 July 2016 instead of those of 97/23/EC.
+    mnuNamen2014_ = view->addAction(text(kNames2014));
+    mnuNamen2014_->setObjectName(QStringLiteral("mnuNamen2014"));
+    mnuNamen2014_->setCheckable(true);
+    mnuNamen2014_->setChecked(context_.edition == DirectiveEdition::Ped2014_68_EU);
+    connect(mnuNamen2014_, &QAction::triggered, this, &MainScreen::chooseEdition);
 
     QMenu* modules = addMenu(QStringLiteral("mnuModules"), QStringLiteral("Modules"));
     for (std::string_view module : kModules) {

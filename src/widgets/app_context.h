@@ -36,4 +36,10 @@ struct AppContext {
 // The separators of a locale, as the number texts read and write them.
 NumberFormat numberFormatOf(const QLocale& locale);
 
+// The edition the View menu chose, remembered between runs under "Options", "DirectiveEdition" as
+// its name ("97/23/EC" or "2014/68/EU"): 97/23/EC when nothing readable was remembered.
+DirectiveEdition rememberedEdition(const platform::SettingsStore& settings);
+// Remembers the choice; false when the store could not be written.
+bool rememberEdition(platform::SettingsStore& settings, DirectiveEdition edition);
+
 } // namespace keturo::widgets

@@ -12,8 +12,8 @@ if "$cli" chart --table 1 --lang nl --ps 10 --size 100 --json >"$work/t1.json" 2
     python3 - "$work/t1.json" <<'PY' || fail "chart 1 JSON shape"
 import json, sys
 chart = json.load(open(sys.argv[1]))
-assert set(chart) == {"chart", "lang", "frame", "segments", "texts", "marker"}, chart.keys()
-assert chart["chart"] == "1" and chart["lang"] == "nl"
+assert set(chart) == {"chart", "lang", "directive", "frame", "segments", "texts", "marker"}, chart.keys()
+assert chart["chart"] == "1" and chart["lang"] == "nl" and chart["directive"] == "97/23/EC"
 assert chart["frame"] == {"width": 6855, "height": 3975}
 assert chart["marker"] == {"left": 2530.0, "top": 2470.0, "visible": True}, chart["marker"]
 for s in chart["segments"]:
@@ -41,8 +41,26 @@ python3 - "$work/k7b.json" <<'PY' || fail "chart 7b JSON"
 import json, sys
 chart = json.load(open(sys.argv[1]))
 assert chart["chart"] == "7b" and chart["lang"] == "en"
+assert "directive" not in chart  # the KVI charts are national
 assert chart["marker"] == {"left": -170.0, "top": 3010.0, "visible": False}, chart["marker"]
 assert "KVI Tabel 7b" in [t["text"] for t in chart["texts"]]
+PY
+
+# --directive 2014/68/EU: the same lines, the texts with the names of 2014/68/EU.
+"$cli" chart --table 4 --lang en --json >"$work/t4-97.json" 2>/dev/null
+"$cli" chart --table 4 --lang en --directive 2014/68/EU --json >"$work/t4-2014.json" 2>/dev/null
+python3 - "$work/t4-97.json" "$work/t4-2014.json" <<'PY' || fail "chart 4 per 2014/68/EU"
+import json, sys
+ped97, ped2014 = (json.load(open(path)) for path in sys.argv[1:])
+assert ped97["directive"] == "97/23/EC" and ped2014["directive"] == "2014/68/EU"
+assert ped97["segments"] == ped2014["segments"]
+texts97 = " ".join(t["text"] for t in ped97["texts"])
+texts = " ".join(t["text"] for t in ped2014["texts"])
+for old in ("Article 3, Section 1.1 (b)", "Article 3, Section 2.3", "(Module B1)", "Art. 3 par. 3"):
+    assert old in texts97 and old not in texts, old
+for new in ("Vessels referred to in Article 4(1)(a)(ii), second indent", "Article 4(2)(c)",
+            "(Module B (design type))", "Art. 4 par. 3"):
+    assert new in texts, new
 PY
 
 # No marker given: parked and not visible. PS 0: on the size axis.
@@ -100,6 +118,8 @@ usage --table 1 --png "$work/x.png" --scale 11
 usage --table 1 --png "$work/x.png" --scale two
 usage --table 1 --png "$work/no/such/dir/x.png"
 usage --table 1 --json --bogus
+usage --table 1 --json --directive 97/23/EG
+usage --table 1 --json --directive
 [ ! -e "$work/x.png" ] || fail "a failed command left a PNG behind"
 
 if [ "$failures" -ne 0 ]; then

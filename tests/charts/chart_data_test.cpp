@@ -769,3 +769,83 @@ TEST(ChartRegions, KviRegionNamesStandOnTheirSideOfTheBoundary) {
 
 } // namespace
 } // namespace keturo::charts
+
+namespace keturo::charts {
+namespace {
+
+// The texts of a chart joined, so that a fragment broken over two lines reads whole.
+std::string allTexts(const ChartDefinition& chart) {
+    std::string joined;
+    for (const Caption& caption : chart.captions) {
+        joined.append(caption.text).append(" ");
+    }
+    return joined;
+}
+
+// The 2014/68/EU charts are the 97/23/EC charts with the edition's names: the same lines and
+// places, each text as the edition writes it, and table 4's Dutch note (whose fragments run over
+// two lines) joined and broken anew. The 97/23/EC charts are the default and stay as they were.
+TEST(ChartEdition, ChartsOf2014NameItsArticlesAndKeepEverythingElse) {
+    using enum DirectiveEdition;
+    for (const Language language : kLanguages) {
+        for (int table = 1; table <= 9; ++table) {
+            const ChartDefinition* ped97 = annexChart(table, language, Ped97_23_EC);
+            const ChartDefinition* ped2014 = annexChart(table, language, Ped2014_68_EU);
+            ASSERT_NE(ped2014, nullptr);
+            const std::string name =
+                "chart " + std::to_string(table) + (language == Language::Dutch ? " nl" : " en");
+            SCOPED_TRACE(name);
+            EXPECT_EQ(annexChart(table, language), ped97);
+            EXPECT_EQ(ped97->edition, Ped97_23_EC);
+            EXPECT_EQ(ped2014->edition, Ped2014_68_EU);
+
+            ASSERT_EQ(ped2014->segments.size(), ped97->segments.size());
+            for (std::size_t i = 0; i < ped97->segments.size(); ++i) {
+                EXPECT_EQ(toTwips(ped2014->segments[i].from), toTwips(ped97->segments[i].from));
+                EXPECT_EQ(toTwips(ped2014->segments[i].to), toTwips(ped97->segments[i].to));
+            }
+            expectCleanLayout(*ped2014);
+
+            const std::string texts = allTexts(*ped2014);
+            EXPECT_NE(texts.find(chartEquipmentReference(table, Ped2014_68_EU).in(language)),
+                      std::string::npos)
+                << texts;
+            for (const char* old : {"Art. 3", "artikel 3", "Article 3", "B1)", "97/23"}) {
+                EXPECT_EQ(texts.find(old), std::string::npos) << old << " in " << texts;
+            }
+            int regions = 0;
+            for (const Caption& caption : ped2014->captions) {
+                regions +=
+                    caption.style == CaptionStyle::Region && caption.text.starts_with("Art. 4") ? 1
+                                                                                                : 0;
+            }
+            EXPECT_EQ(regions, 1) << "one region of sound engineering practice names Art. 4";
+
+            const bool rewrapped = table == 4 && language == Language::Dutch;
+            if (rewrapped) {
+                for (const char* whole :
+                     {"de in artikel 4, lid 2, onder c), bedoelde samenstellen voor de produktie",
+                      "een EG-ontwerponderzoek (module B (ontwerptype)), om na",
+                      "hetzijaan een volledige kwaliteitsborging (module H)."}) {
+                    EXPECT_NE(texts.find(whole), std::string::npos) << whole;
+                }
+                continue;
+            }
+            ASSERT_EQ(ped2014->captions.size(), ped97->captions.size());
+            for (std::size_t i = 0; i < ped97->captions.size(); ++i) {
+                const Caption& before = ped97->captions[i];
+                const Caption& after = ped2014->captions[i];
+                EXPECT_EQ(after.text, chartTextIn(before.text, table, language, Ped2014_68_EU));
+                EXPECT_EQ(after.style, before.style) << after.text;
+                if (after.style != CaptionStyle::Text) {
+                    // The column's texts follow each other down: a shorter reference may move
+                    // the note up. Everything else stays where it was.
+                    EXPECT_EQ(after.anchor, before.anchor) << after.text;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace keturo::charts

@@ -4,6 +4,7 @@
 #include "engine/classification.h"
 #include "engine/directive_edition.h"
 
+#include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
 #include <map>
@@ -357,6 +358,55 @@ TEST(Edition, ModulesTextsFitTheirLabelAtTheLargestStepThatFits) {
     const BiText long3 = modulesFor(CatIII, Ped2014_68_EU).text;
     EXPECT_FALSE(fitsModulesLabel(long3.nl, 14));
     EXPECT_FALSE(fitsModulesLabel(long3.en, 14));
+}
+
+// The module names the help screens add a line for, and the modules text of every category, agree:
+// each category's 2014/68/EU modules are its 97/23/EC modules with every module renamed.
+std::string renamedModules(std::string_view modules, Language language) {
+    std::string result;
+    std::size_t start = 0;
+    while (start <= modules.size()) {
+        const std::size_t end = std::min(modules.find_first_of("+,", start), modules.size());
+        std::string_view module = modules.substr(start, end - start);
+        const std::size_t blank = module.find_first_not_of(' ');
+        result.append(module.substr(0, blank));
+        module.remove_prefix(std::min(blank, module.size()));
+        result.append(moduleNameIn(module, Ped2014_68_EU).in(language));
+        if (end < modules.size()) {
+            result.push_back(modules[end]);
+        }
+        start = end + 1;
+    }
+    return result;
+}
+
+TEST(Edition, ModuleNamesAgreeWithTheModulesOfEveryCategory) {
+    for (const CategoryCode code : {CatI, CatII, CatIII, CatIV}) {
+        for (const Language language : {Language::Dutch, Language::English}) {
+            const std::string_view ped97 = modulesFor(code, Ped97_23_EC).text.in(language);
+            SCOPED_TRACE(ped97);
+            EXPECT_EQ(renamedModules(ped97, language),
+                      modulesFor(code, Ped2014_68_EU).text.in(language));
+        }
+    }
+    const struct {
+        const char* module;
+        BiText in2014;
+    } renamed[] = {
+        {"A", both("A")},
+        {"A1", both("A2")},
+        {"B", {"B (productietype)", "B (production type)"}},
+        {"B1", {"B (ontwerptype)", "B (design type)"}},
+        {"C1", both("C2")},
+        {"D1", both("D1")},
+        {"H1", both("H1")},
+        {"b1", both("b1")},
+        {"", both("")},
+    };
+    for (const auto& row : renamed) {
+        EXPECT_EQ(moduleNameIn(row.module, Ped2014_68_EU), row.in2014) << row.module;
+        EXPECT_EQ(moduleNameIn(row.module, Ped97_23_EC), both(row.module)) << row.module;
+    }
 }
 
 } // namespace

@@ -32,20 +32,27 @@ public:
         bool built = false;
         QString closeCaption;
         bool modal = false;
-        QString closeName; // what assistive technology calls the close button
+        QString closeName;   // what assistive technology calls the close button
+        QString renamedLine; // a module screen's line naming the module per 2014/68/EU
     };
     void runModal(QWidget* screen) override {
         auto* fixed = qobject_cast<FixedScreen*>(screen);
         QAccessibleInterface* close =
             fixed != nullptr ? QAccessible::queryAccessibleInterface(fixed->closeButton())
                              : nullptr;
-        seen.push_back({fixed != nullptr,
-                        fixed != nullptr ? fixed->closeButton()->text() : QString(),
-                        screen->parentWidget() != nullptr,
-                        close != nullptr ? close->text(QAccessible::Name) : QString()});
+        seen.push_back(
+            {fixed != nullptr, fixed != nullptr ? fixed->closeButton()->text() : QString(),
+             screen->parentWidget() != nullptr,
+             close != nullptr ? close->text(QAccessible::Name) : QString(), renamedLine(screen)});
         FakeDialogs::runModal(screen);
     }
     QVector<Seen> seen;
+
+private:
+    static QString renamedLine(const QWidget* screen) {
+        const auto* line = screen->findChild<QLabel*>(QStringLiteral("lblNaam2014"));
+        return line != nullptr ? line->text() : QString();
+    }
 };
 
 QWidget* ownerScreen(const char* name) {
@@ -142,6 +149,75 @@ private slots:
         built->show();
         QTest::mouseClick(built->closeButton(), Qt::LeftButton);
         QVERIFY(!built->isVisible());
+    }
+
+    // Where Directive 2014/68/EU renamed a module, its screen says the new name in one added
+    // line, in the opener's language, when the main screens show the 2014/68/EU names; the texts
+    // of the screen stay as they are.
+    void moduleScreensNameTheRenamedModule_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("A1, Dutch") << "frmModuleA1"
+                                   << "frmMain"
+                                   << "Naam volgens 2014/68/EU: module A2";
+        QTest::newRow("B, English") << "frmModuleB"
+                                    << "frmMainEng2"
+                                    << "Name per 2014/68/EU: Module B (production type)";
+        QTest::newRow("B1, Dutch") << "frmModuleB1"
+                                   << "frmMain"
+                                   << "Naam volgens 2014/68/EU: module B (ontwerptype)";
+        QTest::newRow("B1, English") << "frmModuleB1"
+                                     << "frmMainEng2"
+                                     << "Name per 2014/68/EU: Module B (design type)";
+        QTest::newRow("C1, English") << "frmModuleC1"
+                                     << "frmMainEng2"
+                                     << "Name per 2014/68/EU: Module C2";
+        for (const char* same :
+             {"frmModuleA", "frmModuleD", "frmModuleD1", "frmModuleE", "frmModuleE1", "frmModuleF",
+              "frmModuleG", "frmModuleH", "frmModuleH1"}) {
+            QTest::newRow(same) << same << "frmMain"
+                                << "";
+        }
+    }
+    void moduleScreensNameTheRenamedModule() {
+        QFETCH(QString, screen);
+        QFETCH(QString, owner);
+        QFETCH(QString, line);
+        widgets::ScreenRegistry registry;
+        widgets::ScreenOpener opener(dialogs_, registry);
+        DirectiveEdition edition = DirectiveEdition::Ped97_23_EC;
+        info::registerInformationScreens(opener, shell_, dialogs_, [&edition] { return edition; });
+        std::unique_ptr<QWidget> opener97(ownerScreen(qPrintable(owner)));
+        QVERIFY(opener.openModal(screen.toStdString(), opener97.get()));
+        edition = DirectiveEdition::Ped2014_68_EU; // chosen while the program runs
+        QVERIFY(opener.openModal(screen.toStdString(), opener97.get()));
+
+        for (const DirectiveEdition shown :
+             {DirectiveEdition::Ped97_23_EC, DirectiveEdition::Ped2014_68_EU}) {
+            info::InfoServices services = services_;
+            services.edition = shown;
+            const std::unique_ptr<FixedScreen> built(
+                info::buildInformationScreen(screen.toStdString(), opener97.get(), services));
+            const auto* added = built->findChild<QLabel*>(QStringLiteral("lblNaam2014"));
+            if (shown == DirectiveEdition::Ped97_23_EC || line.isEmpty()) {
+                QVERIFY(added == nullptr);
+                continue;
+            }
+            QVERIFY(added != nullptr);
+            QCOMPARE(added->text(), line);
+            // In the title frame, beside the procedure's name, and inside the frame.
+            QWidget* frame = built->item("Frame1");
+            QCOMPARE(added->parentWidget(), frame);
+            QVERIFY(frame->rect().contains(added->geometry()));
+            const QWidget* procedure = built->item("Label1");
+            QVERIFY(!procedure->geometry().intersects(added->geometry()));
+            QVERIFY(QFontMetrics(added->font()).horizontalAdvance(line) <= added->width());
+        }
+        // Opened from the menu: the edition of the moment counts.
+        QCOMPARE(dialogs_.seen.size(), 2);
+        QVERIFY(dialogs_.seen[0].renamedLine.isEmpty());
+        QCOMPARE(dialogs_.seen[1].renamedLine, line);
     }
 
     void disclaimerCaptionFollowsTheLatestOpener() {

@@ -11,6 +11,7 @@
 #include "print_fakes.h"
 #include "ui/main_screen.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -21,6 +22,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
+#include <utility>
 
 using namespace keturo;
 
@@ -175,53 +178,103 @@ private slots:
         QVERIFY(inkIn(2, productField) > 0);
     }
 
-    // Without a printer the page is saved as a PDF file: the page of keturo-cli report, as text
-    // and lines, with the texts as the screen shows them, here the "?" of a failed step 4.
-    void pdfWithoutPrinterIsTheTextPageWithTheScreensTexts() {
+    // Runs `steps` on a main screen of `language` and prints its result with `description` where
+    // no printer is: the page is saved as a PDF file. Its text as pdftotext reads it, and its size.
+    std::pair<QString, qint64> pdfWithoutPrinter(Language language,
+                                                 const std::function<void(ui::MainScreen*)>& steps,
+                                                 const QString& description) {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Keturo.pdf"));
         print::FakeFileChooser files;
         files.answer = path;
         print::QtPrinter printer(f->dialogs, files, [] { return false; });
-        f->context->openPrint = [this, &printer](QWidget& main, Language language) {
-            print::openPrintDialog(main, language, f->context->numberFormat,
+        f->context->openPrint = [this, &printer](QWidget& main, Language shown) {
+            print::openPrintDialog(main, shown, f->context->numberFormat,
                                    {f->dialogs, printer, f->clock});
         };
-        ui::MainScreen* main = f->openMain(Language::Dutch);
-        click(main, "chkKVI");
-        click(main, "cmdBepaaltabel");
-        test::typeInto(main->findChild<QLineEdit*>(QStringLiteral("txtDruk")),
-                       QStringLiteral("tien"));
-        test::typeInto(main->findChild<QLineEdit*>(QStringLiteral("txtVolume")),
-                       QStringLiteral("80"));
-        f->dialogs.answerOk(); // "Gelieve numerieke waarden in te geven"
-        click(main, "cmdCat");
+        ui::MainScreen* main = f->openMain(language);
+        steps(main);
         click(main, "cmdPrint");
         QWidget* dialog = printDialog();
-        QVERIFY(dialog != nullptr);
+        if (dialog == nullptr) {
+            return {};
+        }
         test::typeInto(dialog->findChild<QLineEdit*>(QStringLiteral("txtOmschrijving")),
-                       QStringLiteral("Buffervat B-101"));
+                       description);
+        const qsizetype before = f->dialogs.texts().size();
         f->dialogs.answerOk(); // no printer: save as PDF?
         f->dialogs.answerOk(); // "De gegevens worden afgedrukt"
         f->dialogs.answerOk(); // saved in ...
         click(dialog, "Command1");
         const QStringList shown = f->dialogs.texts();
-        QCOMPARE(shown.size(), 4);
-        QVERIFY2(shown.back().startsWith(QStringLiteral("De pagina is als PDF-bestand opgeslagen")),
-                 qPrintable(shown.back()));
-
+        if (shown.size() != before + 3) {
+            return {shown.join('\n'), 0};
+        }
         QProcess pdftotext;
         pdftotext.start(QStringLiteral("pdftotext"),
                         {QStringLiteral("-layout"), path, QStringLiteral("-")});
-        QVERIFY(pdftotext.waitForFinished(30000));
-        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        pdftotext.waitForFinished(30000);
+        return {QString::fromUtf8(pdftotext.readAllStandardOutput()), QFileInfo(path).size()};
+    }
+
+    // Without a printer the page is saved as a PDF file: the page of keturo-cli report, as text
+    // and lines, with the texts as the screen shows them, here the "?" of a failed step 4.
+    void pdfWithoutPrinterIsTheTextPageWithTheScreensTexts() {
+        const auto [text, size] = pdfWithoutPrinter(
+            Language::Dutch,
+            [this](ui::MainScreen* main) {
+                click(main, "chkKVI");
+                click(main, "cmdBepaaltabel");
+                test::typeInto(main->findChild<QLineEdit*>(QStringLiteral("txtDruk")),
+                               QStringLiteral("tien"));
+                test::typeInto(main->findChild<QLineEdit*>(QStringLiteral("txtVolume")),
+                               QStringLiteral("80"));
+                f->dialogs.answerOk(); // "Gelieve numerieke waarden in te geven"
+                click(main, "cmdCat");
+            },
+            QStringLiteral("Buffervat B-101"));
+        QVERIFY2(f->dialogs.texts().back().startsWith(
+                     QStringLiteral("De pagina is als PDF-bestand opgeslagen")),
+                 qPrintable(f->dialogs.texts().join('\n')));
         QVERIFY2(text.contains(QStringLiteral("Buffervat B-101")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Ontwerpdruk PS")));
         QVERIFY(text.contains(QStringLiteral("tien")));
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("\\bCategorie\\s*:\\s*\\?"))));
         // A page of text and lines, not a 300 dpi picture of some 650 KB.
-        QVERIFY2(QFileInfo(path).size() < 150 * 1024,
-                 qPrintable(QString::number(QFileInfo(path).size())));
+        QVERIFY2(size > 0 && size < 150 * 1024, qPrintable(QString::number(size)));
+    }
+
+    // The page takes the names the main screen shows when it is printed: with "Names per
+    // 2014/68/EU" on, the modules, the summary box, the chart's reference and the legal notice
+    // name 2014/68/EU, and nothing of 97/23/EC is left.
+    void pdfSpeaksTheEditionTheScreenShows() {
+        const auto [text, size] = pdfWithoutPrinter(
+            Language::English,
+            [this](ui::MainScreen* main) {
+                main->findChild<QAction*>(QStringLiteral("mnuNamen2014"))->trigger();
+                for (const char* option : {"optLeiding", "optGas", "optGevaarlijk"}) {
+                    click(main, option);
+                }
+                click(main, "cmdBepaaltabel");
+                test::typeInto(main->findChild<QLineEdit*>(QStringLiteral("txtDruk")),
+                               QStringLiteral("10"));
+                test::typeInto(main->findChild<QLineEdit*>(QStringLiteral("txtVolume")),
+                               QStringLiteral("0,5"));
+                click(main, "cmdCat");
+                QCOMPARE(main->findChild<QLabel*>(QStringLiteral("lblCat"))->text(),
+                         QStringLiteral("Art. 4, par. 3"));
+            },
+            QStringLiteral("Drain line D-4"));
+        QVERIFY(size > 0);
+        for (const char* wanted :
+             {"Drain line D-4", "Category", "Art. 4, par. 3", "A2, D1, E1",
+              "B (production type)+D,", "Piping referred to in Article 4(1)(c)(i)",
+              "under the Pressure Equipment Directive 2014/68/EU,"}) {
+            QVERIFY2(text.contains(QString::fromUtf8(wanted)), wanted);
+        }
+        for (const char* old : {"97/23", "Art. 3", "Article 3", "A1, D1", "B1+"}) {
+            QVERIFY2(!text.contains(QString::fromUtf8(old)), old);
+        }
     }
 
     void kviScreenPrintsItselfInLandscape() {

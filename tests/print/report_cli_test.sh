@@ -27,6 +27,26 @@ has "Dutch report" "$work/nl.pdf" "Buffervat B-101" "Uw drukapparatuur is ingede
   "Categorie" "III" "B1+D, B1+F, B+E, B+C1, H" "Ontwerpgegevens :" "Ontwerpdruk PS" "10,00" \
   "Volume V" "100,00" "PS x V" "1000" "Onstabiel Gas" "Ja" "N.v.t." "Tabel 1" "Version 4.0.3"
 
+# The names of 2014/68/EU: the modules (their long category III names on two lines beside their
+# two-line caption and in the summary box), the article of sound engineering practice, the
+# chart's reference and the directive of the legal notice; nothing of 97/23/EC is left.
+"$cli" report --out "$work/2014.pdf" --lang en --directive 2014/68/EU --description "Receiver R-3" \
+  --type vessel --state liquid --group 1 --ps 1000 --size 10
+[[ $? -eq 0 && "$(pages "$work/2014.pdf")" == 1 ]] && pass || fail "2014/68/EU report: one page"
+has "2014/68/EU report" "$work/2014.pdf" "Receiver R-3" "B (design type)+D, B (design type)+F," \
+  "B (production type)+E, B (production type)+C2, H" "Art. 4, par. 3" "A2, D1, E1" \
+  "B (production type)+D," "Vessels referred to in Article 4(1)(a)(ii)" "Art. 4 par. 3" \
+  "under the Pressure Equipment Directive 2014/68/EU,"
+for old in "97/23" "B1+" "C1" "Article 3" "Art. 3" "…"; do
+  grep -qF -- "$old" "$work/text.txt" && fail "2014/68/EU report: '$old' is left" || pass
+done
+has "Dutch report per 97/23/EC" "$work/nl.pdf" "Richtlijn Drukapparatuur 97/23/EG" \
+  "Art. 3, par. 3" "A1, D1, E1" "In artikel 3, punt 1.1, onder a), eerste streepje"
+"$cli" report --out "$work/nl2014.pdf" --lang nl --directive 2014/68/EU --description "Ketel" \
+  --type fired --ps 10 --size 1000
+has "Dutch report per 2014/68/EU" "$work/nl2014.pdf" "Richtlijn Drukapparatuur 2014/68/EU" \
+  "B (productietype)+D, B (productietype)+F, G, H1" "In artikel 4, lid 1, onder b), bedoelde"
+
 # English piping above 350 degrees C: table 7, its exception and the DN captions.
 "$cli" report --out "$work/en.pdf" --lang en --description "Steam header" \
   --type piping --state gas --group 2 --ps 40 --size 150 --ts350 yes
@@ -63,8 +83,8 @@ status=$?
 grep -q '^X-9,.*Please enter numeric values' "$work/rows.csv" && pass ||
   fail "batch report: the wrong row names its error"
 [[ "$(head -1 "$work/rows.csv")" == \
-   "tag,table,category,exception,modules,product,rule,kvi_table,kvi_verdict,kvi_care_note,error" ]] &&
-  pass || fail "batch report: the columns are unchanged"
+   "tag,table,category,exception,modules,product,rule,kvi_table,kvi_verdict,kvi_care_note,error,directive" ]] &&
+  pass || fail "batch report: the columns, the directive last"
 has "batch report" "$work/list.pdf" "V-1" "P-7" "F-5" "Table 5"
 pdftotext "$work/list.pdf" - | grep -q "X-9" && fail "batch report: page for the wrong row" || pass
 

@@ -6,10 +6,12 @@
 #include "ui/main_screen.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMap>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
@@ -20,6 +22,7 @@
 #include <cmath>
 #include <optional>
 
+using keturo::DirectiveEdition;
 using keturo::Language;
 using keturo::test::UiFixture;
 using keturo::ui::MainScreen;
@@ -62,6 +65,8 @@ private:
         return widget;
     }
     QString textOf(const char* name) { return w<QLabel>(name)->text(); }
+    // The View menu's "Namen volgens 2014/68/EU" / "Names per 2014/68/EU".
+    QAction* namesItem();
     void open(Language language) { screen = fx->openMain(language); }
     void untickKvi() {
         if (w<QCheckBox>("chkKVI")->isChecked()) {
@@ -94,6 +99,23 @@ private:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("ps");
         QTest::addColumn<QString>("size");
+    }
+    // One item for those columns: a row's name and its item; the row's own columns follow.
+    struct Item {
+        const char* name;
+        Language language;
+        const char* type;
+        const char* state;
+        const char* group;
+        const char* answer;
+        const char* ps;
+        const char* size;
+    };
+    static QTestData& addItemRow(const Item& item) {
+        return QTest::newRow(item.name)
+               << item.language << QString::fromLatin1(item.type) << QString::fromLatin1(item.state)
+               << QString::fromLatin1(item.group) << QString::fromLatin1(item.answer)
+               << QString::fromLatin1(item.ps) << QString::fromLatin1(item.size);
     }
     // Opens the screen of the row's language, ticks or unticks the KVI check box and runs the
     // wizard on the row's item.
@@ -159,6 +181,26 @@ private slots:
     void fixedColoursStayReadableOnADarkPalette();
     void nothingCrashesOnOddInput_data();
     void nothingCrashesOnOddInput();
+
+    // Why this category: the tooltip and the accessible description of lblCat are the rule that
+    // decided, in the screen's language and number format; the label's text stays its value.
+    void categoryLabelSaysWhichRuleDecided_data();
+    void categoryLabelSaysWhichRuleDecided();
+    // Inputs that fail name no rule; the next good run names its own.
+    void failedInputsNameNoRule();
+    // The View menu's "Names per 2014/68/EU" renames the modules and the article of sound
+    // engineering practice at once, in a shown result, the banner, the overview heading and the
+    // charts; off again, the 97/23/EC texts come back exactly.
+    void editionSwitchRenamesWhatItShows_data();
+    void editionSwitchRenamesWhatItShows();
+    // The long names of category III take the smaller size and fit the label.
+    void longModuleNamesFitTheirLabel_data();
+    void longModuleNamesFitTheirLabel();
+    // The choice is written to the settings and read back by the next run; nothing readable
+    // remembered means 97/23/EC.
+    void editionIsRememberedForTheNextRun();
+    // The KVI screen is handed the edition the category label is written in.
+    void kviHandOverCarriesTheEdition();
 };
 
 void MainScreenTest::startsInTheDefineState_data() {
@@ -238,14 +280,7 @@ void MainScreenTest::determinesEachTable_data() {
     const auto nl = Language::Dutch;
     const auto en = Language::English;
     struct Row {
-        const char* name;
-        Language language;
-        const char* type;
-        const char* state;
-        const char* group;
-        const char* answer;
-        const char* ps;
-        const char* size;
+        Item item; // the rows below give its fields first, without braces of their own
         const char* table;
         const char* category;
         const char* modules;
@@ -283,16 +318,12 @@ void MainScreenTest::determinesEachTable_data() {
          y(0.5)},
     };
     for (const Row& row : rows) {
-        const bool piping = std::string_view(row.type) == "optLeiding";
-        QTest::newRow(row.name) << row.language << QString::fromLatin1(row.type)
-                                << QString::fromLatin1(row.state) << QString::fromLatin1(row.group)
-                                << QString::fromLatin1(row.answer) << QString::fromLatin1(row.ps)
-                                << QString::fromLatin1(row.size) << QString::fromLatin1(row.table)
-                                << QString::fromUtf8(row.category) << QString::fromUtf8(row.modules)
-                                << row.exception << QString::fromLatin1(row.product) << row.left
-                                << row.top
-                                << (piping ? QStringLiteral("Diameter DN")
-                                           : QStringLiteral("Volume V"));
+        const bool piping = std::string_view(row.item.type) == "optLeiding";
+        addItemRow(row.item) << QString::fromLatin1(row.table) << QString::fromUtf8(row.category)
+                             << QString::fromUtf8(row.modules) << row.exception
+                             << QString::fromLatin1(row.product) << row.left << row.top
+                             << (piping ? QStringLiteral("Diameter DN")
+                                        : QStringLiteral("Volume V"));
     }
 }
 
@@ -1034,10 +1065,16 @@ void MainScreenTest::controlsAreAccessibleByName() {
     // Each result label is read as what it is, then its value.
     const QStringList wrong =
         keturo::test::heardDifferently(screen, {{"lblTabelbepaling", "Tabel, waarde", "6"},
-                                                {"lblCat", "Categorie, waarde", "II"},
                                                 {"lblMod", "Modules, waarde", "A1, D1, E1"},
                                                 {"lblPxV", "PS * DN, waarde", "5000"}});
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    // The category too; its description says which rule decided it.
+    const keturo::test::Spoken category = spoken(w("lblCat"));
+    QCOMPARE(category.name, QStringLiteral("Categorie, waarde"));
+    QCOMPARE(category.value, QStringLiteral("II"));
+    QVERIFY2(category.description.startsWith(QStringLiteral("Tabel 6, regel ")) &&
+                 category.description.endsWith(QStringLiteral("→ categorie II")),
+             qPrintable(category.description));
     // A result that changes is read anew.
     determine("optDrukvat", "optGas", "optOverig", QStringLiteral("10"), QStringLiteral("10"));
     QCOMPARE(spoken(w("lblTabelbepaling")).value, QStringLiteral("2"));
@@ -1181,6 +1218,303 @@ void MainScreenTest::nothingCrashesOnOddInput() {
     QCOMPARE(textOf("lblCat"), category);
     const QRect marker = screen->findChild<QWidget*>(QStringLiteral("shpTabel1"))->geometry();
     QVERIFY(marker.isValid());
+}
+
+QAction* MainScreenTest::namesItem() {
+    return screen->findChild<QAction*>(QStringLiteral("mnuNamen2014"));
+}
+
+void MainScreenTest::categoryLabelSaysWhichRuleDecided_data() {
+    addItemColumns();
+    QTest::addColumn<bool>("names2014");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("sentence");
+    struct Row {
+        Item item;
+        bool names2014;
+        const char* category;
+        const char* sentence;
+    };
+    const Row rows[] = {
+        {{"table 1, rule 10, Dutch", Language::Dutch, "optDrukvat", "optGas", "optGevaarlijk",
+          "optNee", "2", "20"},
+         false,
+         "I",
+         "Tabel 1, regel 10: PS > 0,5 bar, V > 1 L, 25 < PS·V ≤ 50 bar·L, geen onstabiel gas → "
+         "categorie I"},
+        {{"table 1, rule 10, English", Language::English, "optDrukvat", "optGas", "optGevaarlijk",
+          "optNee", "2", "20"},
+         false,
+         "I",
+         "Table 1, rule 10: PS > 0,5 bar, V > 1 L, 25 < PS·V ≤ 50 bar·L, no unstable gas → "
+         "category I"},
+        {{"table 7, the exception", Language::English, "optLeiding", "optGas", "optOverig",
+          "optTdJa", "40", "200"},
+         false,
+         "III",
+         "Table 7, rule 4: PS > 35 bar, 100 < DN ≤ 250, TS > 350 °C → category III (exception — "
+         "TS > 350 °C: category III instead of II)"},
+        {{"table 5, sound engineering practice per 2014/68/EU", Language::Dutch, "optStoom", "", "",
+          "", "10", "2"},
+         true,
+         "Art. 4, par. 3",
+         "Tabel 5, regel 7: PS > 0,5 bar, V ≤ 2 L → Art. 4, par. 3 (goed vakmanschap)"},
+    };
+    for (const Row& row : rows) {
+        addItemRow(row.item) << row.names2014 << QString::fromUtf8(row.category)
+                             << QString::fromUtf8(row.sentence);
+    }
+}
+
+void MainScreenTest::categoryLabelSaysWhichRuleDecided() {
+    QFETCH(Language, language);
+    QFETCH(bool, names2014);
+    QFETCH(QString, category);
+    QFETCH(QString, sentence);
+    determineRow(false);
+    if (names2014) {
+        namesItem()->trigger(); // the result shown takes the names at once
+    }
+    QCOMPARE(textOf("lblCat"), category);
+    QCOMPARE(w("lblCat")->toolTip(), sentence);
+    const keturo::test::Spoken heard = keturo::test::spoken(w("lblCat"));
+    QCOMPARE(heard.value, category);
+    QCOMPARE(heard.description, sentence);
+    QCOMPARE(heard.name, language == Language::Dutch ? QStringLiteral("Categorie, waarde")
+                                                     : QStringLiteral("Category, value"));
+}
+
+void MainScreenTest::failedInputsNameNoRule() {
+    open(Language::Dutch);
+    untickKvi();
+    determine("optDrukvat", "optGas", "optGevaarlijk", QStringLiteral("10"), QStringLiteral("10"));
+    QVERIFY(w("lblCat")->toolTip().startsWith(QStringLiteral("Tabel 1, regel 8:")));
+    keturo::test::typeInto(w<QLineEdit>("txtVolume"), QStringLiteral("0"));
+    fx->dialogs.answerOk(); // "Volume moet groter zijn dan 0"
+    QTest::mouseClick(w("cmdCat"), Qt::LeftButton);
+    QCOMPARE(textOf("lblCat"), QStringLiteral("?"));
+    QVERIFY(w("lblCat")->toolTip().isEmpty());
+    QCOMPARE(keturo::test::spoken(w("lblCat")).description, QStringLiteral("?"));
+    keturo::test::typeInto(w<QLineEdit>("txtVolume"), QStringLiteral("0,5"));
+    QTest::mouseClick(w("cmdCat"), Qt::LeftButton);
+    QCOMPARE(textOf("lblCat"), QStringLiteral("Art. 3, par. 3"));
+    QCOMPARE(w("lblCat")->toolTip(),
+             QStringLiteral("Tabel 1, regel 11: 0,5 < PS ≤ 200 bar, V ≤ 1 L → Art. 3, par. 3 "
+                            "(goed vakmanschap)"));
+}
+
+void MainScreenTest::editionSwitchRenamesWhatItShows_data() {
+    addItemColumns();
+    QTest::addColumn<QString>("category97");
+    QTest::addColumn<QString>("modules97");
+    QTest::addColumn<QString>("category2014");
+    QTest::addColumn<QString>("modules2014");
+    struct Row {
+        Item item;
+        const char* category97;
+        const char* modules97;
+        const char* category2014;
+        const char* modules2014;
+    };
+    const auto nl = Language::Dutch;
+    const auto en = Language::English;
+    const Row rows[] = {
+        {{"sound engineering practice, Dutch", nl, "optDrukvat", "optGas", "optGevaarlijk", "",
+          "10", "0,5"},
+         "Art. 3, par. 3",
+         "Goed vakmanschap",
+         "Art. 4, par. 3",
+         "Goed vakmanschap"},
+        {{"sound engineering practice, English", en, "optLeiding", "optVloeistof", "optOverig", "",
+          "10", "100"},
+         "Art. 3, par. 3",
+         "SEP",
+         "Art. 4, par. 3",
+         "SEP"},
+        {{"category I, Dutch", nl, "optLeiding", "optVloeistof", "optOverig", "", "20", "300"},
+         "I",
+         "A",
+         "I",
+         "A"},
+        {{"category I, English", en, "optDrukvat", "optGas", "optGevaarlijk", "", "2", "20"},
+         "I",
+         "A",
+         "I",
+         "A"},
+        {{"category II, Dutch", nl, "optDrukvat", "optGas", "optGevaarlijk", "", "10", "10"},
+         "II",
+         "A1, D1, E1",
+         "II",
+         "A2, D1, E1"},
+        {{"category II, English", en, "optLeiding", "optVloeistof", "optGevaarlijk", "", "100",
+          "30"},
+         "II",
+         "A1, D1, E1",
+         "II",
+         "A2, D1, E1"},
+        {{"category III, Dutch", nl, "optDrukvat", "optVloeistof", "optGevaarlijk", "", "1000",
+          "10"},
+         "III",
+         "B1+D, B1+F, B+E, B+C1, H",
+         "III",
+         "B (ontwerptype)+D, B (ontwerptype)+F, B (productietype)+E, B (productietype)+C2, H"},
+        {{"category III, English", en, "optLeiding", "optGas", "optGevaarlijk", "", "100", "200"},
+         "III",
+         "B1+D, B1+F, B+E, B+C1, H",
+         "III",
+         "B (design type)+D, B (design type)+F, B (production type)+E, B (production type)+C2, "
+         "H"},
+        {{"category IV, Dutch", nl, "optStoom", "", "", "", "10", "1000"},
+         "IV",
+         "B+D, B+F, G, H1",
+         "IV",
+         "B (productietype)+D, B (productietype)+F, G, H1"},
+        {{"category IV, English", en, "optDrukvat", "optGas", "optGevaarlijk", "", "1500", "1"},
+         "IV",
+         "B+D, B+F, G, H1",
+         "IV",
+         "B (production type)+D, B (production type)+F, G, H1"},
+        {{"guideline note keeps its wording", nl, "optDrukvat", "optGas", "optGevaarlijk", "",
+          "2000", "0,1"},
+         "N.v.t, zie PED 97/23/EC guideline 1/5",
+         "Vrije keus, ten minste A",
+         "N.v.t, zie PED 97/23/EC guideline 1/5",
+         "Vrije keus, ten minste A"},
+    };
+    for (const Row& row : rows) {
+        addItemRow(row.item) << QString::fromUtf8(row.category97)
+                             << QString::fromUtf8(row.modules97)
+                             << QString::fromUtf8(row.category2014)
+                             << QString::fromUtf8(row.modules2014);
+    }
+}
+
+void MainScreenTest::editionSwitchRenamesWhatItShows() {
+    QFETCH(Language, language);
+    QFETCH(QString, category97);
+    QFETCH(QString, modules97);
+    QFETCH(QString, category2014);
+    QFETCH(QString, modules2014);
+    determineRow(false);
+    const bool dutch = language == Language::Dutch;
+    const QString banner97 =
+        dutch ? QStringLiteral("Volgens Pressure Equipment Directive 97/23/EG")
+              : QStringLiteral("According to Pressure Equipment Directive 97/23/EG");
+    QAction* item = namesItem();
+    QVERIFY(item != nullptr);
+    QVERIFY(item->isCheckable());
+    QVERIFY(!item->isChecked()); // off by default
+    QCOMPARE(item->text(), dutch ? QStringLiteral("Namen volgens 2014/68/EU")
+                                 : QStringLiteral("Names per 2014/68/EU"));
+    QVERIFY(screen->findChild<QMenu*>(QStringLiteral("mnuView"))->actions().contains(item));
+    QCOMPARE(textOf("lblBannerSub"), banner97);
+    QCOMPARE(textOf("lblCat"), category97);
+    QCOMPARE(textOf("lblMod"), modules97);
+    const int table = textOf("lblTabelbepaling").toInt();
+    const keturo::charts::ChartWidget* chart = screen->chart(table);
+    QCOMPARE(chart->definition().edition, DirectiveEdition::Ped97_23_EC);
+    const QString tip97 = w("lblCat")->toolTip();
+
+    item->trigger(); // the result shown takes the names at once
+    QVERIFY(item->isChecked());
+    QCOMPARE(screen->edition(), DirectiveEdition::Ped2014_68_EU);
+    QCOMPARE(textOf("lblCat"), category2014);
+    QCOMPARE(textOf("lblMod"), modules2014);
+    QCOMPARE(textOf("lblTabelbepaling"), QString::number(table));
+    QCOMPARE(textOf("lblBannerSub"),
+             QString(banner97).replace(QStringLiteral("97/23/EG"), QStringLiteral("2014/68/EU")));
+    QCOMPARE(textOf("lblTabelalg2"), textOf("lblBannerSub"));
+    QCOMPARE(chart->definition().edition, DirectiveEdition::Ped2014_68_EU);
+    // The same rule decides; only the names in its sentence may differ.
+    QCOMPARE(w("lblCat")->toolTip(),
+             QString(tip97).replace(QStringLiteral("Art. 3"), QStringLiteral("Art. 4")));
+    QCOMPARE(fx->settings.read(QStringLiteral("Options"), QStringLiteral("DirectiveEdition")),
+             std::optional<QString>(QStringLiteral("2014/68/EU")));
+
+    // A new determination is made in the edition chosen.
+    QTest::mouseClick(w("cmdCat"), Qt::LeftButton);
+    QCOMPARE(textOf("lblCat"), category2014);
+    QCOMPARE(textOf("lblMod"), modules2014);
+
+    item->trigger(); // and back: the texts as they always were
+    QVERIFY(!item->isChecked());
+    QCOMPARE(textOf("lblCat"), category97);
+    QCOMPARE(textOf("lblMod"), modules97);
+    QCOMPARE(textOf("lblBannerSub"), banner97);
+    QCOMPARE(chart->definition().edition, DirectiveEdition::Ped97_23_EC);
+    QCOMPARE(w("lblCat")->toolTip(), tip97);
+    QCOMPARE(fx->settings.read(QStringLiteral("Options"), QStringLiteral("DirectiveEdition")),
+             std::optional<QString>(QStringLiteral("97/23/EC")));
+}
+
+void MainScreenTest::longModuleNamesFitTheirLabel_data() {
+    addLanguageRows();
+}
+
+void MainScreenTest::longModuleNamesFitTheirLabel() {
+    QFETCH(Language, language);
+    open(language);
+    untickKvi();
+    namesItem()->trigger();
+    for (const bool catIII : {true, false}) { // table 3: category III; table 1: category IV
+        determine("optDrukvat", catIII ? "optVloeistof" : "optGas", "optGevaarlijk",
+                  catIII ? QStringLiteral("1000") : QStringLiteral("1500"),
+                  catIII ? QStringLiteral("10") : QStringLiteral("1"));
+        auto* label = w<QLabel>("lblMod");
+        QCOMPARE(label->font().pointSizeF(), catIII ? 10.0 : 14.0);
+        // The words wrapped as the label wraps them take no more room than it has.
+        const QRect needed = QFontMetrics(label->font())
+                                 .boundingRect(label->contentsRect(),
+                                               Qt::AlignCenter | Qt::TextWordWrap, label->text());
+        QVERIFY2(label->contentsRect().contains(needed),
+                 qPrintable(QStringLiteral("%1 needs %2 x %3 of %4 x %5")
+                                .arg(label->text())
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(label->contentsRect().width())
+                                .arg(label->contentsRect().height())));
+    }
+}
+
+void MainScreenTest::editionIsRememberedForTheNextRun() {
+    open(Language::English);
+    namesItem()->trigger();
+    fx->closeAll();
+
+    // The next run reads what was remembered before its first screen.
+    fx->context->edition = keturo::widgets::rememberedEdition(fx->settings);
+    QCOMPARE(fx->context->edition, DirectiveEdition::Ped2014_68_EU);
+    open(Language::Dutch);
+    untickKvi();
+    QVERIFY(namesItem()->isChecked());
+    QCOMPARE(textOf("lblBannerSub"),
+             QStringLiteral("Volgens Pressure Equipment Directive 2014/68/EU"));
+    determine("optDrukvat", "optGas", "optGevaarlijk", QStringLiteral("10"), QStringLiteral("10"));
+    QCOMPARE(textOf("lblMod"), QStringLiteral("A2, D1, E1"));
+
+    // Nothing readable remembered: the texts as they always were.
+    fx->settings.write(QStringLiteral("Options"), QStringLiteral("DirectiveEdition"),
+                       QStringLiteral("2014/68"));
+    QCOMPARE(keturo::widgets::rememberedEdition(fx->settings), DirectiveEdition::Ped97_23_EC);
+    fx->settings.write(QStringLiteral("Options"), QStringLiteral("DirectiveEdition"),
+                       QStringLiteral("2014/68/EU"));
+    fx->settings.setFailing(true);
+    QCOMPARE(keturo::widgets::rememberedEdition(fx->settings), DirectiveEdition::Ped97_23_EC);
+}
+
+void MainScreenTest::kviHandOverCarriesTheEdition() {
+    open(Language::Dutch);
+    untickKvi();
+    namesItem()->trigger();
+    determine("optDrukvat", "optGas", "optGevaarlijk", QStringLiteral("10"), QStringLiteral("0,5"));
+    const keturo::KviHandover handover = screen->kviHandover();
+    QCOMPARE(handover.category, std::string("Art. 4, par. 3"));
+    QCOMPARE(handover.edition, DirectiveEdition::Ped2014_68_EU);
+    // The KVI rules read the category back as what it is.
+    const auto inputs = keturo::kviInputsFromTexts(handover, fx->context->numberFormat);
+    QVERIFY(inputs.has_value());
+    QCOMPARE(inputs->pedCategory, keturo::CategoryCode::Article3);
+    QCOMPARE(inputs->edition, DirectiveEdition::Ped2014_68_EU);
 }
 
 QTEST_MAIN(MainScreenTest)

@@ -11,14 +11,19 @@
 #include "ui/splash_screen.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStyleFactory>
 #include <QTest>
+#include <QToolTip>
+#include <utility>
 #include <vector>
 
 using keturo::Language;
@@ -111,6 +116,44 @@ int main(int argc, char* argv[]) {
     printDialog.show();
     save(&printDialog, folder, QStringLiteral("printdialog-nl"));
     printDialog.hide();
+
+    // Why this category: the English main screen with the names per 2014/68/EU and the rule that
+    // decided as the category's tooltip. The tooltip is a window of its own; it is painted into
+    // the picture where it stands.
+    {
+        QWidget* screen = fixture.openMain(Language::English);
+        screen->findChild<QAction*>(QStringLiteral("mnuNamen2014"))->trigger();
+        click(screen, "cmdBepaaltabel");
+        click(screen, "optJa"); // table 1, unstable gas: the exception decides
+        type(screen, "txtDruk", QStringLiteral("10"));
+        type(screen, "txtVolume", QStringLiteral("10"));
+        click(screen, "cmdCat");
+        QTest::qWait(20);
+        auto* category = screen->findChild<QLabel*>(QStringLiteral("lblCat"));
+        const QPoint at = category->mapToGlobal(QPoint(-560, category->height() + 4));
+        QToolTip::showText(at, category->toolTip(), category, {}, 60000);
+        QTest::qWait(200);
+        const QPoint origin = screen->mapToGlobal(QPoint(0, 0));
+        QRect area(QPoint(0, 0), screen->size());
+        std::vector<std::pair<QPoint, QPixmap>> tips;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->inherits("QTipLabel") && top->isVisible()) {
+                tips.emplace_back(top->mapToGlobal(QPoint(0, 0)) - origin, top->grab());
+                area = area.united(QRect(tips.back().first, top->size()));
+            }
+        }
+        QImage picture(area.size(), QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.drawPixmap(-area.topLeft(), screen->grab());
+        for (const auto& [place, tip] : tips) {
+            painter.drawPixmap(place - area.topLeft(), tip);
+        }
+        painter.end();
+        picture.save(QDir(folder).filePath(QStringLiteral("frmMainEng2-rule-tooltip.png")));
+        QToolTip::hideText();
+        fixture.closeAll();
+    }
 
     // A dark desktop: the Dutch main screen with a classification on Fusion's dark palette.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -24,14 +24,14 @@ namespace {
 constexpr std::array kChartOptions{
     OptionSpec{"table", true}, OptionSpec{"kvi-table", true}, OptionSpec{"lang", true},
     OptionSpec{"ps", true},    OptionSpec{"size", true},      OptionSpec{"png", true},
-    OptionSpec{"scale", true}, OptionSpec{"json", false},
+    OptionSpec{"scale", true}, OptionSpec{"json", false},     OptionSpec{"directive", true},
 };
 
 constexpr double kMinScale = 0.25;
 constexpr double kMaxScale = 10;
 
 const charts::ChartDefinition* selectChart(const ParsedOptions& options, Language language,
-                                           std::string& problem) {
+                                           DirectiveEdition edition, std::string& problem) {
     if (options.has("table") == options.has("kvi-table")) {
         problem = say(language, "geef --table 1..9 of --kvi-table 1a..9b",
                       "give either --table 1..9 or --kvi-table 1a..9b");
@@ -50,7 +50,7 @@ const charts::ChartDefinition* selectChart(const ParsedOptions& options, Languag
     const std::string_view table = options.get("table");
     const charts::ChartDefinition* chart = nullptr;
     if (table.size() == 1 && table[0] >= '1' && table[0] <= '9') {
-        chart = charts::annexChart(table[0] - '0', language);
+        chart = charts::annexChart(table[0] - '0', language, edition);
     }
     if (chart == nullptr) {
         problem = std::string(say(language, "onbekende tabel '", "unknown table '")) +
@@ -84,6 +84,7 @@ std::optional<double> readNumber(const ParsedOptions& options, std::string_view 
 std::string_view chartHelp() {
     return R"(Usage: keturo-cli chart (--table 1..9 | --kvi-table 1a..9b|5) [--lang nl|en]
                         [--ps NUMBER --size NUMBER] (--png FILE|- [--scale N] | --json)
+                        [--directive 97/23/EC|2014/68/EU]
 
 Draws one of the nine Annex II charts (--table) or the seventeen KVI charts (--kvi-table) as
 the program shows it, with the operating point when --ps and --size are given.
@@ -99,6 +100,9 @@ the program shows it, with the operating point when --ps and --size are given.
   --scale      size of the PNG, 0.25 to 10 (1 is 96 dpi: 457 x 265 pixels)
   --json       segments and texts in twips relative to the 6855 x 3975 chart frame, on
                standard output
+  --directive  whose names an Annex II chart uses: 97/23/EC (default) or 2014/68/EU (its
+               article references, region names and table 4's note); the KVI charts are
+               national and keep theirs
 
 Exit status: 0 drawn, 2 usage error or failed write.
 )";
@@ -115,6 +119,10 @@ int runChartCommand(std::span<const std::string_view> args, const Streams& strea
         return kExitUsage;
     }
     const Language language = *chosen;
+    const auto edition = command.editionOption(options);
+    if (!edition) {
+        return kExitUsage;
+    }
     if (options.has("png") == options.has("json")) {
         return command.usage("geef --png BESTAND of --json", "give either --png FILE or --json");
     }
@@ -168,7 +176,7 @@ int runChartCommand(std::span<const std::string_view> args, const Streams& strea
                              "charts need a graphical application object");
     }
     charts::registerFontSubstitutions();
-    const charts::ChartDefinition* chart = selectChart(options, language, problem);
+    const charts::ChartDefinition* chart = selectChart(options, language, *edition, problem);
     if (chart == nullptr) {
         return command.usage(problem);
     }

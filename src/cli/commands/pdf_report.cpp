@@ -30,6 +30,7 @@ print::PrintInputs inputsFromItem(const ItemSpec& spec, const ItemOutcome& item,
     inputs.language = language;
     inputs.numberFormat = format;
     const Determination& d = item.determination;
+    inputs.edition = d.edition;
     inputs.table = d.table ? QString::number(*d.table) : QString();
     inputs.category = widgets::qs(d.categoryText().text.in(language));
     inputs.exceptionShown = d.classification.exception;

@@ -32,6 +32,7 @@ std::string_view reportHelp() {
                          [--decimal .|,] --type vessel|piping|fired --state gas|liquid
                          --group 1|2 --ps NUMBER --size NUMBER [--unstable yes|no]
                          [--ts350 yes|no] [--kvi] [--kvi-class a|b] [--kvi-purpose N] [--tag TEXT]
+                         [--directive 97/23/EC|2014/68/EU]
 
 Writes the printed PED page of one item as a one-page PDF: the description, the table, the
 category and modules, the design data and the chart with the operating point. The item is
@@ -41,6 +42,7 @@ described with the options of keturo-cli classify (see keturo-cli classify --hel
                  is written beside its target and replaced only when it is complete; a target
                  that is not a regular file is refused
   --description  the description printed on the page
+  --directive    whose names the page uses: 97/23/EC (default) or 2014/68/EU
 
 Exit status: 0 written, 1 the item had an error (no report written), 2 usage error or failed
 write.
@@ -70,7 +72,11 @@ int runReportCommand(std::span<const std::string_view> args, const Streams& stre
     if (const std::string problem = readClassifyItem(options, spec, language); !problem.empty()) {
         return command.usage(problem);
     }
-    const ItemOutcome item = evaluate(spec, format, language);
+    const auto edition = command.editionOption(options);
+    if (!edition) {
+        return kExitUsage;
+    }
+    const ItemOutcome item = evaluate(spec, format, language, *edition);
     if (!item.ok()) {
         if (item.error->kind == ItemErrorKind::InvalidPurpose) {
             return command.usage(item.error->message);
