@@ -1,10 +1,10 @@
 // The engine per call: classification, the KVI determination, and one batch row's whole
 // evaluation (number reading, validation, classification, KVI) for comparison. After the usual
 // table, each benchmark that has a target prints its time against it.
-#include "cli/item.h"
 #include "engine/classification.h"
 #include "engine/kvi.h"
 #include "engine/table_selection.h"
+#include "listfile/item.h"
 
 #include <array>
 #include <benchmark/benchmark.h>

@@ -1,10 +1,9 @@
 #pragma once
 // Classifies an equipment list: CSV in, one CSV row or JSON line out per input row, in order.
 
-#include "csv_reader.h"
 #include "engine/number_text.h"
 #include "engine/texts.h"
-#include "item.h"
+#include "listfile/csv_reader.h"
 #include "output.h"
 
 #include <cstdio>

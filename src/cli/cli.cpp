@@ -2,7 +2,6 @@
 
 #include "args.h"
 #include "batch.h"
-#include "item.h"
 #include "keturo/version.h"
 #include "messages.h"
 #include "output.h"

@@ -2,7 +2,7 @@
 // keturo-cli: the classification engine from the command line.
 
 #include "args.h"
-#include "item.h"
+#include "output.h"
 
 #include <cstdio>
 #include <functional>

@@ -1,13 +1,16 @@
 #pragma once
 // How results leave the command line: JSON (one object per item), CSV rows and a readable block.
 
-#include "item.h"
+#include "listfile/item.h"
 
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 namespace keturo::cli {
+
+// The items of equipment lists, their words and their outcome, as keturo-cli reads and shows them.
+using namespace listfile;
 
 // Collects output and writes it in large blocks; a batch of a million rows stays fast.
 class OutputBuffer {

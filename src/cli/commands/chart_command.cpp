@@ -4,7 +4,7 @@
 #include "charts/chart_json.h"
 #include "cli/args.h"
 #include "cli/commands/gui_application.h"
-#include "cli/item.h"
+#include "listfile/item.h"
 #include "cli/messages.h"
 #include "engine/number_text.h"
 #include "platform/output_file.h"

@@ -1,12 +1,10 @@
 #include "item.h"
 
-#include "messages.h"
-
 #include <algorithm>
 #include <array>
 #include <utility>
 
-namespace keturo::cli {
+namespace keturo::listfile {
 namespace {
 
 // Letter case as the C locale, which keturo-cli runs in, sees it; without a copy of the word,
@@ -185,10 +183,11 @@ std::string_view errorCode(ItemErrorKind kind) {
     return "invalid_row";
 }
 
-ItemOutcome evaluate(const ItemSpec& spec, const NumberFormat& format, Language language) {
+ItemOutcome evaluate(const ItemSpec& spec, const NumberFormat& format, Language language,
+                     DirectiveEdition edition) {
     const EquipmentRecord& record = spec.record;
     ItemOutcome out{.tag = spec.tag,
-                    .determination = determine(record, format, NumberReading::NoLocale),
+                    .determination = determine(record, format, NumberReading::NoLocale, edition),
                     .kvi = std::nullopt,
                     .error = std::nullopt};
     const Determination& d = out.determination;
@@ -234,4 +233,4 @@ ItemOutcome evaluate(const ItemSpec& spec, const NumberFormat& format, Language 
     return out;
 }
 
-} // namespace keturo::cli
+} // namespace keturo::listfile

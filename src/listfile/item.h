@@ -1,5 +1,6 @@
 #pragma once
-// One item of equipment as the command line describes it, and everything the engine says of it.
+// One item of equipment as the command line and an equipment list describe it, and everything the
+// engine says of it.
 
 #include "engine/determination.h"
 #include "engine/equipment.h"
@@ -10,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace keturo::cli {
+namespace keturo::listfile {
 
 // The record of an item as the command line and the batch file state it, before anything is read
 // into it: no KVI asked for, no number typed.
@@ -68,7 +69,9 @@ struct ItemOutcome {
 // Determines the item (its numbers read without a locale to go by) and, when asked, runs the KVI
 // determination as the screens would: the refinement with the class, then the storage purpose
 // and its determine button.
-ItemOutcome evaluate(const ItemSpec& spec, const NumberFormat& format, Language language);
+// The texts of the outcome name the categories and modules as `edition` does.
+ItemOutcome evaluate(const ItemSpec& spec, const NumberFormat& format, Language language,
+                     DirectiveEdition edition = DirectiveEdition::Ped97_23_EC);
 
 // "ambiguous number '1,500': write 1500, or 1,5 with --decimal ,": the hint for a number that
 // reads two ways (checkGrouping). Without a --decimal option to name (`decimalOption` false), the
@@ -89,4 +92,4 @@ std::optional<bool> parseYesNo(std::string_view word);
 std::optional<KviClass> parseKviClass(std::string_view word);
 std::optional<int> parsePurpose(std::string_view word); // 1 to 4
 
-} // namespace keturo::cli
+} // namespace keturo::listfile
