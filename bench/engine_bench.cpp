@@ -108,9 +108,9 @@ void BM_EvaluateItem(benchmark::State& state) {
     constexpr std::array<keturo::EquipmentType, 3> kTypes{
         keturo::EquipmentType::Vessel, keturo::EquipmentType::Piping, keturo::EquipmentType::Fired};
     Spread spread;
-    std::vector<keturo::cli::ItemSpec> specs;
+    std::vector<keturo::listfile::ItemSpec> specs;
     for (const keturo::ClassifyInput& in : classifyInputs()) {
-        keturo::cli::ItemSpec spec;
+        keturo::listfile::ItemSpec spec;
         spec.tag = "T-" + std::to_string(specs.size());
         spec.record.type = kTypes[spread.next() % kTypes.size()];
         spec.record.state =
@@ -127,7 +127,7 @@ void BM_EvaluateItem(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            keturo::cli::evaluate(specs[i++ & (kCases - 1)], format, keturo::Language::English));
+            keturo::listfile::evaluate(specs[i++ & (kCases - 1)], format, keturo::Language::English));
     }
     state.SetItemsProcessed(state.iterations());
 }

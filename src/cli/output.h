@@ -1,6 +1,7 @@
 #pragma once
 // How results leave the command line: JSON (one object per item), CSV rows and a readable block.
 
+#include "listfile/classified_csv.h"
 #include "listfile/item.h"
 
 #include <cstdio>
@@ -45,10 +46,7 @@ private:
 };
 
 std::string itemJson(const ItemOutcome& item, Language language);
-std::string itemCsvRow(const ItemOutcome& item, Language language);
 void appendItemJson(std::string& out, const ItemOutcome& item, Language language);
-void appendItemCsvRow(std::string& out, const ItemOutcome& item, Language language);
 std::string itemText(const ItemOutcome& item, Language language);
-std::string_view csvHeader();
 
 } // namespace keturo::cli

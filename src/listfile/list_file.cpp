@@ -329,46 +329,46 @@ std::string numberTextIn(std::string_view text, const NumberFormat& from, const 
     return kept;
 }
 
+std::array<std::string, ColumnCount> listCells(const ItemSpec& spec) {
+    const EquipmentRecord& r = spec.record;
+    std::array<std::string, ColumnCount> cells;
+    cells[Tag] = spec.tag;
+    cells[Type] = r.type == EquipmentType::Vessel   ? "vessel"
+                  : r.type == EquipmentType::Piping ? "piping"
+                                                    : "fired";
+    cells[State] = r.state == FluidState::Gas ? "gas" : "liquid";
+    cells[Group] = r.group == FluidGroup::Dangerous ? "1" : "2";
+    cells[Ps] = r.selectedPressureText();
+    cells[Size] = r.sizeText;
+    cells[Unstable] = yesNo(r.unstableGas);
+    cells[Ts350] = yesNo(r.designTempAbove350);
+    cells[Kvi] = yesNo(r.kviWanted);
+    cells[KviClassColumn] = !spec.kviClass ? "" : *spec.kviClass == KviClass::A ? "a" : "b";
+    cells[KviPurpose] = spec.kviPurpose ? std::to_string(*spec.kviPurpose) : std::string();
+    return cells;
+}
+
 void appendListRecord(std::string& out, const ItemSpec& spec, const NumberFormat& itemFormat,
                       const NumberFormat& fileFormat) {
-    const char delimiter = delimiterFor(fileFormat);
-    const EquipmentRecord& r = spec.record;
-    // A number that reads is written bare (a spreadsheet takes it for the number, -5 included);
-    // a text that does not read is a text like any other.
-    const auto number = [&](const std::string& text) {
-        out.push_back(delimiter);
-        if (const auto rewritten = rewriteNumber(text, itemFormat, fileFormat)) {
-            out.append(*rewritten);
-        } else {
-            writers::appendCsvField(out, numberTextIn(text, itemFormat, fileFormat));
-        }
-    };
-    appendField(out, spec.tag, delimiter, true);
-    appendField(out,
-                r.type == EquipmentType::Vessel   ? "vessel"
-                : r.type == EquipmentType::Piping ? "piping"
-                                                  : "fired",
-                delimiter, false);
-    appendField(out, r.state == FluidState::Gas ? "gas" : "liquid", delimiter, false);
-    appendField(out, r.group == FluidGroup::Dangerous ? "1" : "2", delimiter, false);
-    number(r.selectedPressureText());
-    number(r.sizeText);
-    appendField(out, yesNo(r.unstableGas), delimiter, false);
-    appendField(out, yesNo(r.designTempAbove350), delimiter, false);
-    appendField(out, yesNo(r.kviWanted), delimiter, false);
-    appendField(out,
-                !spec.kviClass                  ? ""
-                : *spec.kviClass == KviClass::A ? "a"
-                                                : "b",
-                delimiter, false);
-    appendField(out, spec.kviPurpose ? std::to_string(*spec.kviPurpose) : std::string(), delimiter,
-                false);
+    appendListCells(out, listCells(spec), itemFormat, fileFormat);
 }
 
 void appendListCells(std::string& out, const std::array<std::string, ColumnCount>& cells,
-                     char delimiter) {
+                     const NumberFormat& cellFormat, const NumberFormat& fileFormat) {
+    const char delimiter = delimiterFor(fileFormat);
     for (std::size_t c = 0; c < ColumnCount; ++c) {
-        appendField(out, cells[c], delimiter, c == 0);
+        if (c != Ps && c != Size) {
+            appendField(out, cells[c], delimiter, c == 0);
+            continue;
+        }
+        // A number that reads is written bare (a spreadsheet takes it for the number, -5
+        // included); a text that does not read is a text like any other.
+        out.push_back(delimiter);
+        if (const auto rewritten = rewriteNumber(cells[c], cellFormat, fileFormat)) {
+            out.append(*rewritten);
+        } else {
+            writers::appendCsvField(out, numberTextIn(cells[c], cellFormat, fileFormat));
+        }
     }
 }
 

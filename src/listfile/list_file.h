@@ -96,15 +96,19 @@ std::optional<std::string> readItem(const std::array<std::string_view, ColumnCou
 // its delimiter is ';' when the decimal separator is ',' and ',' otherwise.
 char delimiterFor(const NumberFormat& format);
 void appendListHeader(std::string& out, char delimiter);
+// An item's fields by column: the words vessel/piping/fired, gas/liquid, 1/2, yes/no, a/b, 1 to
+// 4, the number texts as they stand.
+std::array<std::string, ColumnCount> listCells(const ItemSpec& spec);
 // An item's record: the words vessel/piping/fired, gas/liquid, 1/2, yes/no, a/b, 1 to 4; numbers
 // that read in `itemFormat` (the format the item's texts are in) written in `fileFormat` with no
 // group separator and as many digits as the value needs, a number text that does not read as it
 // stands; the tag guarded like every text field.
 void appendListRecord(std::string& out, const ItemSpec& spec, const NumberFormat& itemFormat,
                       const NumberFormat& fileFormat);
-// A record that is no item, written back as it was read: by column, or field by field.
+// A record that is no item, written back as it was read: by column (its number cells, in
+// `cellFormat`, as appendListRecord writes numbers), or field by field.
 void appendListCells(std::string& out, const std::array<std::string, ColumnCount>& cells,
-                     char delimiter);
+                     const NumberFormat& cellFormat, const NumberFormat& fileFormat);
 void appendListFields(std::string& out, const std::vector<std::string>& fields, char delimiter);
 
 // A number text as the list writes it: the value of `text` read in `from` (without a locale, a

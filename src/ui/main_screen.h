@@ -14,6 +14,7 @@
 #include <array>
 #include <optional>
 
+class QAction;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -39,6 +40,9 @@ public:
     [[nodiscard]] EquipmentRecord record() const;
     // What the KVI screen reads from this screen when it opens: the texts and options as shown.
     [[nodiscard]] KviHandover kviHandover() const;
+    // Fills the steps with an item (type, state, group, the design pressure, the size, the
+    // answers, the KVI box) and runs steps 2 and 4 as their buttons do.
+    void showItem(const EquipmentRecord& item);
     // The chart of table 1 to 9 (nullptr otherwise).
     [[nodiscard]] charts::ChartWidget* chart(int table) const;
 
@@ -47,6 +51,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     [[nodiscard]] QString text(const BiText& pair) const;
@@ -158,6 +163,7 @@ private:
     QLabel* lblMod_ = nullptr;
     QPushButton* cmdPrint_ = nullptr;
     QPushButton* cmdAfsluiten_ = nullptr;
+    QAction* mnuAddToList_ = nullptr;
 };
 
 } // namespace keturo::ui

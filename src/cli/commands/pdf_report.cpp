@@ -12,49 +12,6 @@
 
 namespace keturo::cli {
 
-namespace {
-
-// The short date as a Dutch or an English user sees it.
-QString dateText(const QDate& date, Language language) {
-    const QLocale locale = language == Language::Dutch
-                               ? QLocale(QLocale::Dutch, QLocale::Netherlands)
-                               : QLocale(QLocale::English, QLocale::UnitedKingdom);
-    return locale.toString(date, QLocale::ShortFormat);
-}
-
-} // namespace
-
-print::PrintInputs inputsFromItem(const ItemSpec& spec, const ItemOutcome& item, Language language,
-                                  const NumberFormat& format) {
-    print::PrintInputs inputs;
-    inputs.language = language;
-    inputs.numberFormat = format;
-    const Determination& d = item.determination;
-    inputs.table = d.table ? QString::number(*d.table) : QString();
-    inputs.category = widgets::qs(d.categoryText().text.in(language));
-    inputs.exceptionShown = d.classification.exception;
-    inputs.modules = widgets::qs(d.modules().text.in(language));
-    inputs.designPressure = widgets::qs(formatFixed(spec.record.designPressureText, format));
-    inputs.kviPressure = inputs.designPressure;
-    inputs.pressureSource = PressureSource::Design;
-    inputs.size = widgets::qs(formatFixed(spec.record.sizeText, format));
-    // The product as its label shows it, with the chosen separator.
-    inputs.product = widgets::qs(formatGeneral(d.shownProduct(), format));
-    inputs.unstableGas = spec.record.unstableGas;
-    inputs.temperatureAbove350 = spec.record.designTempAbove350;
-    return inputs;
-}
-
-print::PedPage pageForItem(const QString& description, const ItemSpec& spec,
-                           const ItemOutcome& item, Language language, const NumberFormat& format,
-                           const QDate& date) {
-    const print::PrintInputs inputs = inputsFromItem(spec, item, language, format);
-    print::PedPage page(language);
-    page.setAnswers(inputs.table, inputs.unstableGas, inputs.temperatureAbove350);
-    page.fill(description, inputs, dateText(date, language));
-    return page;
-}
-
 std::string cannotWrite(const QString& path, const QString& detail, Language language) {
     std::string text(say(language, "kan niet schrijven: ", "cannot write "));
     if (path == QLatin1String("-")) {
@@ -82,7 +39,8 @@ PdfReport::PdfReport(const QString& path, Language language, const NumberFormat&
 PdfReport::~PdfReport() = default; // an unfinished report leaves the path as it was
 
 void PdfReport::addPage(const ItemSpec& spec, const ItemOutcome& item) {
-    addPage(pageForItem(QString::fromStdString(spec.tag), spec, item, language_, format_, date_));
+    addPage(print::pageForItem(QString::fromStdString(spec.tag), spec, item, language_, format_,
+                               date_));
 }
 
 void PdfReport::addPage(const print::PedPage& page) {

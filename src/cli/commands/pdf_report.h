@@ -3,6 +3,7 @@
 // by the same code as the printed page, as text and lines rather than a picture.
 
 #include "cli/cli.h"
+#include "print/item_page.h"
 #include "print/pdf_file.h"
 #include "print/ped_page.h"
 
@@ -13,16 +14,6 @@
 class QGuiApplication;
 
 namespace keturo::cli {
-
-// What a main screen would show for the item after its determination: pressure and size as the
-// boxes show them after leaving them (two decimals), the product as its label shows it.
-print::PrintInputs inputsFromItem(const ItemSpec& spec, const ItemOutcome& item, Language language,
-                                  const NumberFormat& format);
-
-// The page of one item with its description, dated `date`.
-print::PedPage pageForItem(const QString& description, const ItemSpec& spec,
-                           const ItemOutcome& item, Language language, const NumberFormat& format,
-                           const QDate& date);
 
 class PdfReport : public BatchReport {
 public:

@@ -87,8 +87,8 @@ int runReportCommand(std::span<const std::string_view> args, const Streams& stre
         return command.failure(problem);
     }
     const std::string_view description = options.get("description");
-    report.addPage(
-        pageForItem(widgets::qs(description), spec, item, language, format, QDate::currentDate()));
+    report.addPage(print::pageForItem(widgets::qs(description), spec, item, language, format,
+                                      QDate::currentDate()));
     if (const std::string failure = report.finish(); !failure.empty()) {
         return command.failure(failure);
     }
