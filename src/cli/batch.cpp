@@ -37,10 +37,13 @@ BatchSummary runBatch(std::FILE* input, OutputBuffer& output, const BatchOptions
         ++summary.rows;
         if (!row.problem.empty()) {
             ItemOutcome bad;
-            bad.tag = std::move(row.spec.tag);
+            bad.tag = row.spec.tag;
             bad.error = ItemError{ItemErrorKind::InvalidRow, std::move(row.problem)};
             ++summary.failedRows;
             emit(output, bad, options);
+            if (sink) {
+                sink(row.spec, bad, false);
+            }
             continue;
         }
         const ItemOutcome item = evaluate(row.spec, options.format, language);
@@ -48,8 +51,8 @@ BatchSummary runBatch(std::FILE* input, OutputBuffer& output, const BatchOptions
             ++summary.failedRows;
         }
         emit(output, item, options);
-        if (sink && item.ok()) {
-            sink(row.spec, item);
+        if (sink) {
+            sink(row.spec, item, true);
         }
     }
     if (reader.readFailed()) {

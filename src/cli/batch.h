@@ -24,8 +24,9 @@ struct BatchSummary {
     std::string fatal; // set when the input cannot be read as a list at all
 };
 
-// Called for every row that classified, e.g. to add a report page.
-using ItemSink = std::function<void(const ItemSpec&, const ItemOutcome&)>;
+// Called for every row, in order, e.g. to add a report page or a register line. `readable`: the
+// row was read as an item (otherwise only its tag and its error are known).
+using ItemSink = std::function<void(const ItemSpec&, const ItemOutcome&, bool readable)>;
 
 // Every record of the input after the header gives exactly one output row, in input order; a
 // record that cannot be classified gives an error row naming its line. A failed write of the

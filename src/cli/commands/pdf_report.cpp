@@ -7,6 +7,7 @@
 #include "engine/classification.h"
 #include "widgets/qt_text.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <QPainter>
 
@@ -38,7 +39,10 @@ PdfReport::PdfReport(const QString& path, Language language, const NumberFormat&
 
 PdfReport::~PdfReport() = default; // an unfinished report leaves the path as it was
 
-void PdfReport::addPage(const ItemSpec& spec, const ItemOutcome& item) {
+void PdfReport::add(const ItemSpec& spec, const ItemOutcome& item, bool readable) {
+    if (!readable || !item.ok()) {
+        return; // its error column says why it has no page
+    }
     addPage(print::pageForItem(QString::fromStdString(spec.tag), spec, item, language_, format_,
                                date_));
 }
@@ -54,7 +58,7 @@ void PdfReport::addPage(const print::PedPage& page) {
     }
 }
 
-std::string PdfReport::finish() {
+std::string PdfReport::finish(const std::function<void(int done, int total)>& /*progress*/) {
     if (!problem_.empty()) {
         file_.discard();
         return problem_;
@@ -75,6 +79,53 @@ std::unique_ptr<BatchReport> openBatchReport(const std::string& path, Language l
                                              const NumberFormat& format, std::string& problem) {
     auto report =
         std::make_unique<PdfReport>(QString::fromStdString(path), language, format, problem);
+    if (!problem.empty()) {
+        return nullptr;
+    }
+    return report;
+}
+
+RegisterReport::RegisterReport(const QString& path, Language language, std::string& problem,
+                               std::FILE* standardOutput)
+    : application_(guiApplicationIfNone()), path_(path), language_(language),
+      standardOutput_(standardOutput) {
+    charts::registerFontSubstitutions();
+    // The file is written at the end; a target that cannot be written is told now, before the
+    // list is read.
+    const QFileInfo target(path);
+    if (!QFileInfo(target.absolutePath()).isDir()) {
+        problem = cannotWrite(path, QStringLiteral("No such directory"), language);
+    }
+}
+
+RegisterReport::~RegisterReport() = default;
+
+void RegisterReport::add(const ItemSpec& spec, const ItemOutcome& item, bool readable) {
+    lines_.push_back(
+        print::registerLine(spec, item, readable, language_, item.determination.edition));
+}
+
+std::string RegisterReport::finish(const std::function<void(int done, int total)>& progress) {
+    const print::RegisterResult result = print::writeRegister(
+        path_, lines_, language_, DirectiveEdition::Ped97_23_EC, widgets::versionNumber(),
+        QDate::currentDate(),
+        [&progress](int page, int pages) {
+            if (progress) {
+                progress(page, pages);
+            }
+            return true;
+        },
+        standardOutput_);
+    if (!result.written) {
+        return cannotWrite(path_, result.error, language_);
+    }
+    return {};
+}
+
+std::unique_ptr<BatchReport> openBatchRegister(const std::string& path, Language language,
+                                               const NumberFormat& /*format*/,
+                                               std::string& problem) {
+    auto report = std::make_unique<RegisterReport>(QString::fromStdString(path), language, problem);
     if (!problem.empty()) {
         return nullptr;
     }
