@@ -523,7 +523,9 @@ EquipmentListProxy::EquipmentListProxy(EquipmentListModel& model, QObject* paren
 
 void EquipmentListProxy::setFilter(ListFilter filter) {
     filter_ = filter;
-    invalidateFilter();
+    // Rebuilt as a whole: taking tens of thousands of scattered rows out one range at a time
+    // (invalidateFilter) takes seconds on a large list.
+    invalidate();
 }
 
 bool EquipmentListProxy::filterAcceptsRow(int sourceRow,

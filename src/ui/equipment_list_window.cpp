@@ -130,12 +130,26 @@ EquipmentListWindow::EquipmentListWindow(Language language, widgets::AppContext&
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    table_->horizontalHeader()->setDefaultSectionSize(90);
-    table_->setColumnWidth(listfile::Tag, 120);
-    table_->setColumnWidth(EquipmentListModel::CategoryColumn, 140);
-    table_->setColumnWidth(EquipmentListModel::ModulesColumn, 220);
-    table_->setColumnWidth(EquipmentListModel::RuleColumn, 320);
-    table_->setColumnWidth(EquipmentListModel::ErrorColumn, 260);
+    table_->horizontalHeader()->setDefaultSectionSize(70);
+    const std::pair<int, int> widths[] = {
+        {listfile::Tag, 90},
+        {listfile::Type, 80},
+        {listfile::State, 75},
+        {listfile::Group, 50},
+        {listfile::Unstable, 95},
+        {listfile::Ts350, 80},
+        {listfile::Kvi, 40},
+        {listfile::KviPurpose, 85},
+        {EquipmentListModel::TableColumn, 45},
+        {EquipmentListModel::CategoryColumn, 130},
+        {EquipmentListModel::ModulesColumn, 170},
+        {EquipmentListModel::RuleColumn, 300},
+        {EquipmentListModel::KviVerdictColumn, 110},
+        {EquipmentListModel::ErrorColumn, 260},
+    };
+    for (const auto& [column, width] : widths) {
+        table_->setColumnWidth(column, width);
+    }
     layout->addWidget(table_);
     setCentralWidget(client);
 
@@ -503,12 +517,13 @@ bool EquipmentListWindow::exportRegister(const QString& path) {
                                                 model_.edition()));
         }
     }
-    seams_.progress.start(this, text({"Register schrijven…", "Writing the register…"}), 1);
     const print::RegisterResult result = print::writeRegister(
         path, lines, language_, model_.edition(), widgets::versionNumber(),
         context_.platform.clock.now().date(), [this](int page, int pages) {
-            seams_.progress.start(this, text({"Register schrijven…", "Writing the register…"}),
-                                  pages);
+            if (page == 1) {
+                seams_.progress.start(this, text({"Register schrijven…", "Writing the register…"}),
+                                      pages);
+            }
             return seams_.progress.advance(page - 1);
         });
     seams_.progress.finish();

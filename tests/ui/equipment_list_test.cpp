@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -298,6 +299,41 @@ private slots:
             QDir(folder.path()).entryList({QStringLiteral("*plant*")}, QDir::Files | QDir::Hidden),
             QStringList{"plant.csv"});
         fx->dialogs.clear();
+    }
+
+    void exportsTheClassifiedListTheRegisterAndTheReports() {
+        fx->context->numberFormat = keturo::NumberFormat::dot();
+        EquipmentListWindow* window = openList(Language::English);
+        typeRows(window->model(), {"10", "10", "10"}); // the third row has an error
+        QVERIFY(window->exportClassified(path("classified.csv")));
+        const QList<QByteArray> lines = readAll(path("classified.csv")).split('\n');
+        QCOMPARE(lines.at(0), QByteArray("tag,table,category,exception,modules,product,rule,"
+                                         "kvi_table,kvi_verdict,kvi_care_note,error"));
+        QCOMPARE(lines.at(1),
+                 QByteArray("'-P1,1,III,false,\"B1+D, B1+F, B+E, B+C1, H\",1000,5,,,,"));
+        QVERIFY(lines.at(3).startsWith("''=B,1,?,"));
+
+        // The register: every row on its page, the progress told of it.
+        QVERIFY(window->exportRegister(path("register.pdf")));
+        QVERIFY(readAll(path("register.pdf")).startsWith("%PDF"));
+        QCOMPARE(progress->maximums.last(), 1);
+        // Cancelled: no file, and an old one stays.
+        writeAll(path("register.pdf"), "old");
+        progress->cancelAt = 0;
+        QVERIFY(!window->exportRegister(path("register.pdf")));
+        QCOMPARE(readAll(path("register.pdf")), QByteArray("old"));
+        progress->cancelAt = -1;
+
+        // The reports: a page for every row without an error; Cancel part-way leaves no file.
+        QVERIFY(window->exportReports(path("reports.pdf")));
+        QCOMPARE(progress->maximums.last(), 3);
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {path("reports.pdf")});
+        QVERIFY(info.waitForFinished(30000));
+        QVERIFY(info.readAllStandardOutput().contains("Pages:           2"));
+        progress->cancelAt = 1;
+        QVERIFY(!window->exportReports(path("cancelled.pdf")));
+        QVERIFY(!QFile::exists(path("cancelled.pdf")));
     }
 
     void filtersAndSorts() {
