@@ -72,6 +72,20 @@ public:
     }
 };
 
+// Writes `content` into `path` beside it and renames it into place; empty on success, else why
+// not (the file that was there is then unchanged).
+QString writeSafely(const QString& path, const std::string& content) {
+    platform::OutputFile output(path);
+    if (output.open() &&
+        output.device()->write(content.data(), static_cast<qint64>(content.size())) ==
+            static_cast<qint64>(content.size()) &&
+        output.commit()) {
+        return {};
+    }
+    output.discard();
+    return output.errorString().isEmpty() ? QStringLiteral("write error") : output.errorString();
+}
+
 struct FileCloser {
     void operator()(std::FILE* file) const {
         if (file != nullptr) {
@@ -383,21 +397,13 @@ QString EquipmentListWindow::askPath(const BiText& title, const QString& suffix,
 }
 
 bool EquipmentListWindow::saveFile(const QString& path) {
-    const std::string content = model_.fileText(fileFormat());
-    platform::OutputFile output(path);
-    bool written = output.open();
-    if (written) {
-        written = output.device()->write(content.data(), static_cast<qint64>(content.size())) ==
-                      static_cast<qint64>(content.size()) &&
-                  output.commit();
-    }
-    if (!written) {
-        output.discard();
+    if (const QString problem = writeSafely(path, model_.fileText(fileFormat()));
+        !problem.isEmpty()) {
         tell(text({"De lijst kon niet worden opgeslagen in '%1': %2. Het bestand dat er stond is "
                    "niet veranderd.",
                    "The list could not be saved to '%1': %2. The file that was there has not "
                    "changed."})
-                 .arg(path, output.errorString()));
+                 .arg(path, problem));
         return false;
     }
     path_ = path;
@@ -486,19 +492,12 @@ bool EquipmentListWindow::exportClassified(const QString& path) {
         listfile::appendItemCsvRow(content, item, language_);
         content.push_back('\n');
     }
-    platform::OutputFile output(path);
-    bool written = output.open();
-    if (written) {
-        written = output.device()->write(content.data(), static_cast<qint64>(content.size())) ==
-                      static_cast<qint64>(content.size()) &&
-                  output.commit();
-    }
-    if (!written) {
-        output.discard();
+    if (const QString problem = writeSafely(path, content); !problem.isEmpty()) {
         tell(text({"'%1' kon niet worden geschreven: %2.", "'%1' could not be written: %2."})
-                 .arg(path, output.errorString()));
+                 .arg(path, problem));
+        return false;
     }
-    return written;
+    return true;
 }
 
 bool EquipmentListWindow::exportRegister(const QString& path) {
