@@ -92,6 +92,12 @@ has "register" "$work/register.pdf" "Register of pressure equipment" "Keturo 4.0
   "=X-99" "Error: Please enter numeric values" "T-100" "Error: unknown equipment type 'tank'"
 [[ "$(pdftotext -f 1 -l 1 "$work/register.pdf" - | grep -c '^V-')" == 46 ]] && pass ||
   fail "register: 46 lines on the first page"
+# On a terminal (a pseudo-terminal from script(1)) the progress is shown on stderr.
+if command -v script >/dev/null; then
+  script -qec "'$cli' batch --register '$work/tty.pdf' '$work/plant.csv' >/dev/null" /dev/null \
+    >"$work/tty" 2>&1
+  grep -q "page 3 / 3" "$work/tty" && pass || fail "register: no progress on a terminal: $(cat "$work/tty")"
+fi
 # Dutch, and a target that cannot be written leaves nothing and reads nothing.
 "$cli" batch --lang nl --register "$work/register-nl.pdf" "$work/plant.csv" >/dev/null
 has "Dutch register" "$work/register-nl.pdf" "Register van drukapparatuur" "pagina 3 van 3" \
