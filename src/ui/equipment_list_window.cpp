@@ -53,6 +53,11 @@ public:
         }
         auto* box = new QComboBox(parent);
         box->addItems(choices);
+        // A choice taken is the edit: the row is classified again at once.
+        connect(box, &QComboBox::activated, this, [this, box] {
+            emit const_cast<ListDelegate*>(this)->commitData(box);
+            emit const_cast<ListDelegate*>(this)->closeEditor(box);
+        });
         return box;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,6 +123,31 @@ private slots:
             cell(model, 2, EquipmentListModel::ErrorColumn).contains(QStringLiteral("numerieke")));
         QVERIFY(model.isModified());
         QVERIFY(window->windowTitle().contains(QLatin1Char('*')));
+
+        // Through the view: F2 on the state of row 1 opens a combo box of its choices; the
+        // choice taken classifies the row (liquid piping: table 8).
+        window->show();
+        QTableView* view = window->table();
+        view->setCurrentIndex(window->proxy().mapFromSource(model.index(1, listfile::State)));
+        QTest::keyClick(view, Qt::Key_F2);
+        auto* box = view->viewport()->findChild<QComboBox*>();
+        QVERIFY(box != nullptr);
+        QCOMPARE(box->count(), 2);
+        QCOMPARE(box->currentText(), QStringLiteral("Gas"));
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(cell(model, 1, listfile::State), QStringLiteral("Vloeistof"));
+        QCOMPARE(cell(model, 1, EquipmentListModel::TableColumn), QStringLiteral("8"));
+        // A number typed in place, in the screen's own way.
+        view->setCurrentIndex(window->proxy().mapFromSource(model.index(1, listfile::Size)));
+        QTest::keyClick(view, Qt::Key_F2);
+        auto* line = view->viewport()->findChild<QLineEdit*>();
+        QVERIFY(line != nullptr);
+        QCOMPARE(line->text(), QStringLiteral("100"));
+        line->setText(QStringLiteral("0,5"));
+        QTest::keyClick(line, Qt::Key_Return); // committed once the events are handled
+        QTRY_COMPARE(cell(model, 1, listfile::Size), QStringLiteral("0,5"));
+        QCOMPARE(cell(model, 1, EquipmentListModel::CategoryColumn),
+                 QStringLiteral("Art. 3, par. 3"));
     }
 
     void addsTheWizardsItemAndOpensARowInTheWizard() {
