@@ -126,8 +126,8 @@ void BM_EvaluateItem(benchmark::State& state) {
     const keturo::NumberFormat format = keturo::NumberFormat::dot();
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            keturo::listfile::evaluate(specs[i++ & (kCases - 1)], format, keturo::Language::English));
+        benchmark::DoNotOptimize(keturo::listfile::evaluate(specs[i++ & (kCases - 1)], format,
+                                                            keturo::Language::English));
     }
     state.SetItemsProcessed(state.iterations());
 }
