@@ -24,10 +24,6 @@ bool OutputBuffer::flush() {
 
 namespace {
 
-std::string_view boolText(bool value) {
-    return value ? "true" : "false";
-}
-
 void appendKviJson(std::string& out, const KviOutcome& kvi, Language language) {
     if (!kvi.applicable) {
         out.append("{\"applicable\": false, \"message\": "sv);

@@ -7,13 +7,9 @@ namespace keturo::listfile {
 using namespace std::string_view_literals;
 using writers::appendCsvField;
 
-namespace {
-
 std::string_view boolText(bool value) {
     return value ? "true" : "false";
 }
-
-} // namespace
 
 std::string_view csvHeader() {
     return "tag,table,category,exception,modules,product,rule,kvi_table,kvi_verdict,kvi_care_note,"

@@ -10,6 +10,9 @@
 
 namespace keturo::listfile {
 
+// "true" or "false", as the CSV rows and JSON lines write a yes/no.
+std::string_view boolText(bool value);
+
 std::string_view csvHeader();
 std::string itemCsvRow(const ItemOutcome& item, Language language);
 void appendItemCsvRow(std::string& out, const ItemOutcome& item, Language language);
