@@ -1,10 +1,10 @@
 // The engine per call: classification, the KVI determination, and one batch row's whole
 // evaluation (number reading, validation, classification, KVI) for comparison. After the usual
 // table, each benchmark that has a target prints its time against it.
-#include "cli/item.h"
 #include "engine/classification.h"
 #include "engine/kvi.h"
 #include "engine/table_selection.h"
+#include "listfile/item.h"
 
 #include <array>
 #include <benchmark/benchmark.h>
@@ -108,9 +108,9 @@ void BM_EvaluateItem(benchmark::State& state) {
     constexpr std::array<keturo::EquipmentType, 3> kTypes{
         keturo::EquipmentType::Vessel, keturo::EquipmentType::Piping, keturo::EquipmentType::Fired};
     Spread spread;
-    std::vector<keturo::cli::ItemSpec> specs;
+    std::vector<keturo::listfile::ItemSpec> specs;
     for (const keturo::ClassifyInput& in : classifyInputs()) {
-        keturo::cli::ItemSpec spec;
+        keturo::listfile::ItemSpec spec;
         spec.tag = "T-" + std::to_string(specs.size());
         spec.record.type = kTypes[spread.next() % kTypes.size()];
         spec.record.state =
@@ -126,8 +126,8 @@ void BM_EvaluateItem(benchmark::State& state) {
     const keturo::NumberFormat format = keturo::NumberFormat::dot();
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            keturo::cli::evaluate(specs[i++ & (kCases - 1)], format, keturo::Language::English));
+        benchmark::DoNotOptimize(keturo::listfile::evaluate(specs[i++ & (kCases - 1)], format,
+                                                            keturo::Language::English));
     }
     state.SetItemsProcessed(state.iterations());
 }

@@ -9,8 +9,8 @@
 // header gives exactly one output row; the CSV output has eleven fields in every record and no
 // NUL, the JSON output one line per row and only well-formed UTF-8.
 #include "cli/batch.h"
-#include "cli/csv_reader.h"
 #include "cli/output.h"
+#include "listfile/csv_reader.h"
 #include "writers/writers.h"
 
 #include <algorithm>
@@ -102,26 +102,27 @@ void compareRecords(std::string_view text, std::size_t limit, char& delimiter,
                     std::vector<SimpleRecord>& expected) {
     std::FILE* input = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
     check(input != nullptr);
-    keturo::cli::CsvReader reader(input, limit);
+    keturo::listfile::CsvReader reader(input, limit);
     delimiter = reader.detectDelimiter();
     expected = simpleRecords(text, delimiter);
     std::vector<std::string> fields;
     std::size_t count = 0;
     for (const SimpleRecord& record : expected) {
         const auto status = reader.next(fields, count);
-        check(status != keturo::cli::CsvReader::Status::End);
+        check(status != keturo::listfile::CsvReader::Status::End);
         check(reader.line() == record.line);
-        using Problem = keturo::cli::CsvReader::Problem;
+        using Problem = keturo::listfile::CsvReader::Problem;
         const Problem problem = record.unclosed        ? Problem::QuoteNotClosed
                                 : record.bytes > limit ? Problem::TooLong
                                                        : Problem::None;
         check(reader.problem() == problem);
-        check((status == keturo::cli::CsvReader::Status::Record) == (problem == Problem::None));
+        check((status == keturo::listfile::CsvReader::Status::Record) ==
+              (problem == Problem::None));
         if (problem == Problem::None) {
             check(count == record.fields);
         }
     }
-    check(reader.next(fields, count) == keturo::cli::CsvReader::Status::End);
+    check(reader.next(fields, count) == keturo::listfile::CsvReader::Status::End);
     std::fclose(input);
 }
 
@@ -136,7 +137,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.language = (data[0] & 2U) != 0 ? keturo::Language::Dutch : keturo::Language::English;
     options.format =
         (data[0] & 4U) != 0 ? keturo::NumberFormat::comma() : keturo::NumberFormat::dot();
-    const std::size_t limit = (data[0] & 8U) != 0 ? 64 : keturo::cli::CsvReader::kMaxRecordBytes;
+    const std::size_t limit =
+        (data[0] & 8U) != 0 ? 64 : keturo::listfile::CsvReader::kMaxRecordBytes;
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     char delimiter = ',';

@@ -7,24 +7,27 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 src="${1:-src}"
 
-# A layer and the layers below it that it may include (its own folder always). The command line's
-# core (src/cli) is Qt-free and uses only the engine and the writers; its commands that draw
+# A layer and the layers below it that it may include (its own folder always). The equipment-list
+# files (src/listfile: the CSV reader, items, the list's reader and writer) are Qt-free, below
+# both faces that read lists. The command line's core (src/cli) is Qt-free and uses only the
+# engine, the writers and the list files; its commands that draw
 # (src/cli/commands) sit on top of printing and the charts, and the program keturo-cli
 # (src/cli/main.cpp) on top of both, beside the desktop program.
 read -r -d '' allowed <<'LAYERS' || true
 engine
 writers
+listfile     engine writers
 platform     engine
 charts       engine writers platform
 widgets      engine writers platform charts
-print        engine writers platform charts widgets
-kvi          engine writers platform charts widgets print
-info         engine writers platform charts widgets print
-ui           engine writers platform charts widgets print kvi info
-app          engine writers platform charts widgets print kvi info ui
-cli          engine writers
-cli/commands engine writers platform charts widgets print cli
-cli/main.cpp engine writers platform charts widgets print cli cli/commands
+print        engine writers listfile platform charts widgets
+kvi          engine writers listfile platform charts widgets print
+info         engine writers listfile platform charts widgets print
+ui           engine writers listfile platform charts widgets print kvi info
+app          engine writers listfile platform charts widgets print kvi info ui
+cli          engine writers listfile
+cli/commands engine writers listfile platform charts widgets print cli
+cli/main.cpp engine writers listfile platform charts widgets print cli cli/commands
 LAYERS
 
 declare -A may
@@ -83,18 +86,20 @@ else
     echo "bottom to top: $(tr '\n' ' ' <<<"$order")"
 fi
 
-# The engine, the writers and the command line's core are plain C++: no Qt header in them.
+# The engine, the writers, the list files and the command line's core are plain C++: no Qt
+# header in them.
 while IFS= read -r hit; do
     echo "check-layers: $hit: Qt in a Qt-free layer" >&2
     status=1
 done < <(
     grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$src/engine" "$src/writers" \
+        "$src/listfile" \
         --include='*.h' --include='*.cpp' || true
     find "$src/cli" -maxdepth 1 -type f \( -name '*.h' -o -name '*.cpp' \) \
         -exec grep -nHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' {} + || true
 )
 
 if ((status == 0)); then
-    echo "layers: every include points down, no circle, no Qt in engine, writers and cli core"
+    echo "layers: every include points down, no circle, no Qt in engine, writers, listfile and cli core"
 fi
 exit "$status"

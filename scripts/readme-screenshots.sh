@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Refreshes the README's screenshots in docs/images/: the start screen, the Dutch main wizard with
 # a classification, the English main wizard with a classification, the Dutch KVI screen with a
-# verdict, the KVI question with Qt's Dutch buttons, and the Dutch main wizard on a dark palette.
+# verdict, the KVI question with Qt's Dutch buttons, the Dutch main wizard on a dark palette, and
+# the Dutch equipment list.
 # Renders them under a virtual display (Xvfb) with the screen-rendering tools of the test tree
 # (keturo_screenshots, kvi_screenshots), built when missing.
 #   scripts/readme-screenshots.sh [BUILD_DIR]     (default build/default; tests must be on)
@@ -49,3 +50,4 @@ copy ui/frmMainEng2-5-classified-table7.png main-wizard-en.png
 copy kvi/nl-1b-decided.png kvi-screen-nl.png
 copy ui/messagebox-nl-yes-no.png messagebox-nl.png
 copy ui/frmMain-dark-classified-table1.png main-wizard-dark.png
+copy ui/frmApparatenlijst-nl.png equipment-list-nl.png

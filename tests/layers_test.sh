@@ -31,13 +31,15 @@ fails_with() {
     fi
 }
 
-fails_with print/ped_page.cpp '#include "cli/item.h"' \
+fails_with print/ped_page.cpp '#include "cli/output.h"' \
     "print/ped_page.cpp:"
-fails_with print/ped_page.cpp '#include "cli/item.h"' "print includes cli (cli/item.h)"
+fails_with print/ped_page.cpp '#include "cli/output.h"' "print includes cli (cli/output.h)"
 fails_with charts/chart_json.cpp '#include "cli/output.h"' "charts includes cli"
 fails_with widgets/look.cpp '#include "ui/main_screen.h"' "widgets includes ui"
 fails_with kvi/kvi_screen.cpp '#include "info/info_screens.h"' "kvi includes info"
-fails_with cli/item.cpp '#include "charts/chart_json.h"' "cli includes charts"
+fails_with cli/output.cpp '#include "charts/chart_json.h"' "cli includes charts"
+fails_with listfile/list_file.cpp '#include "platform/output_file.h"' "listfile includes platform"
+fails_with listfile/item.cpp '#include <QString>' "Qt in a Qt-free layer"
 fails_with engine/kvi.cpp '#include <QString>' "Qt in a Qt-free layer"
 fails_with cli/batch.cpp '#include <QFile>' "Qt in a Qt-free layer"
 # A circle: engine including writers is planted together with writers including engine.

@@ -9,6 +9,7 @@
 #include "print/print_controller.h"
 #include "print/qt_printer.h"
 #include "print/screen_print.h"
+#include "ui/equipment_list_window.h"
 #include "ui/main_screen.h"
 #include "ui/navigator.h"
 #include "widgets/app_context.h"
@@ -141,7 +142,10 @@ int main(int argc, char* argv[]) {
                                         {},
                                         {},
                                         {},
-                                        keturo::widgets::rememberedEdition(settings)};
+                                        keturo::widgets::rememberedEdition(settings),
+                                        {},
+                                        {},
+                                        {}};
     context.loadMainScreen = [&context, &printer, &qtTexts](keturo::Language language) {
         printer.setLanguage(language); // the printer's own messages follow the screens
         if (!qtTexts.use(language == keturo::Language::Dutch ? QLocale::Dutch : QLocale::English)) {
@@ -164,6 +168,11 @@ int main(int argc, char* argv[]) {
         keturo::print::openPrintDialog(main, language, context.numberFormat,
                                        {dialogs, printer, clock});
     };
+    keturo::platform::QtFileDialogs fileDialogs;
+    keturo::platform::QtTextQuestion textQuestion;
+    keturo::platform::QtProgress progress;
+    keturo::ui::EquipmentLists equipmentLists(context, {fileDialogs, textQuestion, progress});
+    equipmentLists.install();
     keturo::info::registerInformationScreens(opener, shell, dialogs,
                                              [&context] { return context.edition; });
     QObject::connect(&registry, &keturo::widgets::ScreenRegistry::allClosed, &application,

@@ -1,10 +1,9 @@
 #pragma once
 // Classifies an equipment list: CSV in, one CSV row or JSON line out per input row, in order.
 
-#include "csv_reader.h"
 #include "engine/number_text.h"
 #include "engine/texts.h"
-#include "item.h"
+#include "listfile/csv_reader.h"
 #include "output.h"
 
 #include <cstdio>
@@ -26,8 +25,9 @@ struct BatchSummary {
     std::string fatal; // set when the input cannot be read as a list at all
 };
 
-// Called for every row that classified, e.g. to add a report page.
-using ItemSink = std::function<void(const ItemSpec&, const ItemOutcome&)>;
+// Called for every row, in order, e.g. to add a report page or a register line. `readable`: the
+// row was read as an item (otherwise only its tag and its error are known).
+using ItemSink = std::function<void(const ItemSpec&, const ItemOutcome&, bool readable)>;
 
 // Every record of the input after the header gives exactly one output row, in input order; a
 // record that cannot be classified gives an error row naming its line. A failed write of the

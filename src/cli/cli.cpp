@@ -2,7 +2,6 @@
 
 #include "args.h"
 #include "batch.h"
-#include "item.h"
 #include "keturo/version.h"
 #include "messages.h"
 #include "output.h"
@@ -13,6 +12,9 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace keturo::cli {
 namespace {
@@ -27,7 +29,7 @@ constexpr std::array kClassifyOptions{
 
 constexpr std::array kBatchOptions{
     OptionSpec{"lang", true},   OptionSpec{"format", true},    OptionSpec{"decimal", true},
-    OptionSpec{"report", true}, OptionSpec{"directive", true},
+    OptionSpec{"report", true}, OptionSpec{"register", true},  OptionSpec{"directive", true},
 };
 
 struct FileCloser {
@@ -259,8 +261,46 @@ int runClassify(std::span<const std::string_view> args, const Streams& streams) 
     return item.ok() ? kExitOk : kExitItemError;
 }
 
+// Shows how far a long batch has come on stderr, on one line rewritten in place, when stderr is
+// a terminal; silent otherwise, so that logs and pipes get only the one-line errors.
+class ProgressLine {
+public:
+    ProgressLine(std::FILE* err, bool wanted) : err_(err), shown_(wanted && isatty(fileno(err))) {}
+    ProgressLine(const ProgressLine&) = delete;
+    ProgressLine& operator=(const ProgressLine&) = delete;
+    ~ProgressLine() { end(); }
+
+    void rows(std::size_t count, Language language) {
+        if (shown_ && count % 1000 == 0) {
+            std::fprintf(err_, "\rketuro-cli: %zu %s", count,
+                         language == Language::Dutch ? "rijen" : "rows");
+            std::fflush(err_);
+            used_ = true;
+        }
+    }
+    void pages(int done, int total, Language language) {
+        if (shown_) {
+            std::fprintf(err_, "\rketuro-cli: %s %d / %d   ",
+                         language == Language::Dutch ? "pagina" : "page", done, total);
+            std::fflush(err_);
+            used_ = true;
+        }
+    }
+    void end() {
+        if (used_) {
+            std::fputc('\n', err_);
+            used_ = false;
+        }
+    }
+
+private:
+    std::FILE* err_;
+    bool shown_;
+    bool used_ = false;
+};
+
 int runBatchCommand(std::span<const std::string_view> args, const Streams& streams,
-                    const BatchReportFactory& reportFactory) {
+                    const BatchFiles& batchFiles) {
     const Command command(streams, args, "batch");
     ParsedOptions options;
     if (const auto done = command.readOptions(kBatchOptions, batchHelp(), options, true)) {
@@ -286,33 +326,44 @@ int runBatchCommand(std::span<const std::string_view> args, const Streams& strea
     if (options.positionals.size() > 1) {
         return command.usage("batch leest één bestand", "batch reads one file");
     }
-    // The report's target is checked before anything is read: a list is never read for nothing.
-    std::unique_ptr<BatchReport> report;
-    if (options.has("report")) {
-        const std::string_view target = options.get("report");
+    // The targets of the PDF files are checked before anything is read: a list is never read for
+    // nothing.
+    std::vector<std::unique_ptr<BatchReport>> pdfs;
+    for (const auto& [option, factory] :
+         {std::pair<std::string_view, const BatchReportFactory*>{"report", &batchFiles.report},
+          std::pair<std::string_view, const BatchReportFactory*>{"register",
+                                                                 &batchFiles.register_}}) {
+        if (!options.has(option)) {
+            continue;
+        }
+        const std::string_view target = options.get(option);
+        const std::string name = "--" + std::string(option);
         if (target.empty()) {
-            return command.usage("--report heeft een bestandsnaam nodig",
-                                 "--report needs a file name");
+            return command.usage(name + std::string(command.say(" heeft een bestandsnaam nodig",
+                                                                " needs a file name")));
         }
         if (target == "-") {
             return command.usage(
-                "--report - zou het PDF-bestand tussen de rijen schrijven (schrijf ./- voor een "
-                "bestand dat - heet)",
-                "--report - would write the PDF among the rows (write ./- for a file named -)");
+                name +
+                std::string(command.say(
+                    " - zou het PDF-bestand tussen de rijen schrijven (schrijf ./- voor een "
+                    "bestand dat - heet)",
+                    " - would write the PDF among the rows (write ./- for a file named -)")));
         }
         if (const std::string refused = refusedTarget(target, command.language());
             !refused.empty()) {
             return command.usage(refused);
         }
-        if (!reportFactory) {
-            return command.usage("deze keturo-cli schrijft geen rapporten",
-                                 "this build of keturo-cli writes no reports");
+        if (!*factory) {
+            return command.usage("deze keturo-cli schrijft geen PDF-bestanden",
+                                 "this build of keturo-cli writes no PDF files");
         }
         std::string problem;
-        report = reportFactory(std::string(target), batch.language, batch.format, problem);
-        if (!report) {
+        auto pdf = (*factory)(std::string(target), batch.language, batch.format, problem);
+        if (!pdf) {
             return command.failure(problem);
         }
+        pdfs.push_back(std::move(pdf));
     }
     std::unique_ptr<std::FILE, FileCloser> file;
     std::FILE* input = streams.in;
@@ -327,10 +378,15 @@ int runBatchCommand(std::span<const std::string_view> args, const Streams& strea
         }
         input = file.get();
     }
+    ProgressLine progress(streams.err, !pdfs.empty());
     ItemSink sink;
-    if (report) {
-        sink = [&report](const ItemSpec& spec, const ItemOutcome& item) {
-            report->addPage(spec, item);
+    std::size_t rows = 0;
+    if (!pdfs.empty()) {
+        sink = [&](const ItemSpec& spec, const ItemOutcome& item, bool readable) {
+            for (const auto& pdf : pdfs) {
+                pdf->add(spec, item, readable);
+            }
+            progress.rows(++rows, batch.language);
         };
     }
     BatchSummary summary;
@@ -344,8 +400,11 @@ int runBatchCommand(std::span<const std::string_view> args, const Streams& strea
     if (!summary.fatal.empty()) {
         return command.usage(summary.fatal);
     }
-    if (report) {
-        if (const std::string problem = report->finish(); !problem.empty()) {
+    for (const auto& pdf : pdfs) {
+        const std::string problem =
+            pdf->finish([&](int done, int total) { progress.pages(done, total, batch.language); });
+        progress.end();
+        if (!problem.empty()) {
             return command.failure(problem);
         }
     }
@@ -370,7 +429,7 @@ Usage:
                       [--lang nl|en] [--format text|json] [--decimal .|,] [--tag TEXT]
                       [--directive 97/23/EC|2014/68/EU]
   keturo-cli batch [--lang nl|en] [--format csv|json] [--decimal .|,] [--report FILE.pdf]
-                   [--directive 97/23/EC|2014/68/EU] [FILE | -]
+                   [--register FILE.pdf] [--directive 97/23/EC|2014/68/EU] [FILE | -]
   keturo-cli report --out FILE.pdf|- [--description TEXT] <the classify options>
   keturo-cli chart (--table 1..9 | --kvi-table 1a..9b|5) [--lang nl|en]
                    [--ps NUMBER --size NUMBER] (--png FILE|- [--scale N] | --json)
@@ -394,13 +453,15 @@ batch reads CSV with a header row; columns by name, in any order:
 and writes one row (csv) or one JSON object per line (json) for every input row:
   tag,table,category,exception,modules,product,rule,kvi_table,kvi_verdict,kvi_care_note,error,
   directive
-(JSON also gives rule_text: the deciding rule in words.) A row with more or fewer fields than the header is an error row (quote a decimal comma, or
-use ; as the delimiter). Text written into the CSV that begins with = + - @, a tab or a
-carriage return gets a leading ' so that a spreadsheet does not take it for a formula.
+(JSON also gives rule_text: the deciding rule in words.) A row with more or fewer fields
+than the header is an error row (quote a decimal comma, or use ; as the delimiter). Text
+written into the CSV that begins with = + - @, a tab or a carriage return gets a leading '
+so that a spreadsheet does not take it for a formula.
 
 report writes the printed PED page of one item as a one-page PDF; batch --report writes
 one such page for every row that classified (the tag is the description). A row with an
-error gets no page: its error column says why.
+error gets no page: its error column says why. batch --register writes the register of the
+list: A4 landscape, one line per row (errors included), totals per category, page N of M.
 
 chart draws an Annex II chart (--table) or a KVI chart (--kvi-table) as the program shows it,
 with the operating point when --ps and --size are given: a PNG (scale 1 = 96 dpi) or JSON
@@ -451,7 +512,8 @@ Exit status: 0 classified, 1 the item had an error, 2 usage error or failed writ
 
 std::string_view batchHelp() {
     return R"(Usage: keturo-cli batch [--lang nl|en] [--format csv|json] [--decimal .|,]
-                        [--report FILE.pdf] [--directive 97/23/EC|2014/68/EU] [FILE | -]
+                        [--report FILE.pdf] [--register FILE.pdf]
+                        [--directive 97/23/EC|2014/68/EU] [FILE | -]
 
 Classifies an equipment list: CSV with a header row from FILE (standard input when FILE is -
 or missing; a file named - is ./-). The columns are found by name, in any order:
@@ -460,24 +522,29 @@ or missing; a file named - is ./-). The columns are found by name, in any order:
 Every input record gives exactly one output row, in input order:
   tag,table,category,exception,modules,product,rule,kvi_table,kvi_verdict,kvi_care_note,error,
   directive
-(--format json: one JSON object per line, with rule_text, the deciding rule in words). A row that cannot be classified names its line and
-its error in its own row:
+(--format json: one JSON object per line, with rule_text, the deciding rule in words).
+A row that cannot be classified names its line and its error in its own row:
   - a row with more or fewer fields than the header is never shifted into other columns;
     quote a decimal comma ("2,5"), or use ; as the delimiter;
   - a quoted field may hold delimiters and line breaks ("" is a quote); a quote that is never
     closed makes the rest of the file one error row; a row over 1 MiB is an error row;
   - a number whose only separator is one group separator followed by three digits (1,500
     with ., 1.500 with --decimal ,) reads two ways and is an error row: write 1500, or 1.5.
-Text written into the CSV that begins with = + - @, a tab or a carriage return gets a leading '
-so that a spreadsheet does not take it for a formula; JSON lines are valid UTF-8.
+Text written into the CSV that begins with = + - @, a tab or a carriage return (or with ' before
+one of those) gets a leading ' so that a spreadsheet does not take it for a formula, and exactly
+that ' is taken off again when a list is read ('=A in a tag is =A); JSON lines are valid UTF-8.
 
   --lang     language of the texts and messages: nl or en (default en)
   --format   csv (default) or json
   --decimal  decimal separator of the numbers: . (default) or ,
   --report   also write the printed page of every classified row into one PDF file, its tag
              as the description; the file is replaced only when it was written completely
+  --register also write the register of the list into one PDF file: one line per row (tag,
+             inputs, table, category, modules, rule, KVI verdict, or the row's error), the
+             totals per category and page N of M; written as safely as --report
   --directive  whose names the texts use: 97/23/EC (default) or 2014/68/EU; the directive
              column names it
+With --report or --register the progress is shown on stderr when it is a terminal.
 
 Exit status: 0 all rows classified, 1 a row had an error, 2 usage error, unreadable file or
 failed write.
@@ -485,7 +552,7 @@ failed write.
 }
 
 int runCli(std::span<const std::string_view> args, const Streams& streams, const Subcommands& extra,
-           const BatchReportFactory& batchReport) {
+           const BatchFiles& batchFiles) {
     const Command top(streams, args, "");
     if (args.empty()) {
         return top.usage("geen opdracht gegeven", "no command given");
@@ -502,7 +569,7 @@ int runCli(std::span<const std::string_view> args, const Streams& streams, const
         return runClassify(rest, streams);
     }
     if (command == "batch") {
-        return runBatchCommand(rest, streams, batchReport);
+        return runBatchCommand(rest, streams, batchFiles);
     }
     if (const auto it = extra.find(command); it != extra.end()) {
         return it->second(rest, streams);

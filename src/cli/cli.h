@@ -2,7 +2,7 @@
 // keturo-cli: the classification engine from the command line.
 
 #include "args.h"
-#include "item.h"
+#include "output.h"
 
 #include <cstdio>
 #include <functional>
@@ -90,14 +90,17 @@ bool writeAll(std::FILE* file, std::string_view text);
 // regular file (a folder, a device, a FIFO) is refused before anything is read or written.
 std::string refusedTarget(std::string_view path, Language language);
 
-// The PDF report of `batch --report FILE`: one page for every row that classified without an
-// error (a row with an error gets no page; its error column says why).
+// A PDF of `batch --report FILE` (one page for every row that classified without an error; a row
+// with an error gets no page, its error column says why) or of `batch --register FILE` (one line
+// for every row, errors included).
 class BatchReport {
 public:
     virtual ~BatchReport() = default;
-    virtual void addPage(const ItemSpec& spec, const ItemOutcome& item) = 0;
-    // Writes the file; empty on success, else what went wrong.
-    virtual std::string finish() = 0;
+    // Every row in order; `readable`: the row was read as an item.
+    virtual void add(const ItemSpec& spec, const ItemOutcome& item, bool readable) = 0;
+    // Writes the file; empty on success, else what went wrong. `progress(done, total)` is told of
+    // the pages written, when the file is written only now.
+    virtual std::string finish(const std::function<void(int done, int total)>& progress) = 0;
 };
 
 // Opens the report file; nullptr with `problem` set when it cannot be written (in `language`).
@@ -107,8 +110,14 @@ public:
 using BatchReportFactory = std::function<std::unique_ptr<BatchReport>(
     const std::string& path, Language language, const NumberFormat& format, std::string& problem)>;
 
+// The PDF files batch writes besides its rows (they need Qt, so the program hands them in).
+struct BatchFiles {
+    BatchReportFactory report;    // --report: the printed page of every classified row
+    BatchReportFactory register_; // --register: the register of every row
+};
+
 int runCli(std::span<const std::string_view> args, const Streams& streams,
-           const Subcommands& extra = {}, const BatchReportFactory& batchReport = {});
+           const Subcommands& extra = {}, const BatchFiles& batchFiles = {});
 
 // What other subcommands share with `classify`: its options, reading the item from them, and
 // the --lang and --decimal words.

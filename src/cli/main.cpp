@@ -2,6 +2,7 @@
 
 #ifdef KETURO_QT_COMMANDS
 #include "cli/commands/chart_command.h"
+#include "cli/commands/pdf_report.h"
 #include "cli/commands/report_command.h"
 #endif
 
@@ -12,14 +13,15 @@
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     keturo::cli::Subcommands extra;
-    keturo::cli::BatchReportFactory batchReport;
+    keturo::cli::BatchFiles batchFiles;
 #ifdef KETURO_QT_COMMANDS
     // The commands that draw need Qt: a build without the Qt parts has only classify and batch.
     extra.emplace("chart", &keturo::cli::runChartCommand);
     extra.emplace("report", &keturo::cli::runReportCommand);
-    batchReport = &keturo::cli::openBatchReport;
+    batchFiles.report = &keturo::cli::openBatchReport;
+    batchFiles.register_ = &keturo::cli::openBatchRegister;
 #endif
-    int status = keturo::cli::runCli(args, keturo::cli::Streams{}, extra, batchReport);
+    int status = keturo::cli::runCli(args, keturo::cli::Streams{}, extra, batchFiles);
     // Standard output is closed here, not by the runtime, so that a failure to close it is seen:
     // what was written is then not known to have arrived.
     if (std::fclose(stdout) != 0 && status != keturo::cli::kExitUsage) {

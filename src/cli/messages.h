@@ -10,11 +10,6 @@
 
 namespace keturo::cli {
 
-// The Dutch or the English text.
-inline std::string_view say(Language language, std::string_view nl, std::string_view en) {
-    return language == Language::Dutch ? nl : en;
-}
-
 // The language a --lang word names: "nl" Dutch, "en" or nothing English; false for any other word.
 bool parseLanguage(std::string_view word, Language& language);
 

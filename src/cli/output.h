@@ -1,13 +1,17 @@
 #pragma once
 // How results leave the command line: JSON (one object per item), CSV rows and a readable block.
 
-#include "item.h"
+#include "listfile/classified_csv.h"
+#include "listfile/item.h"
 
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 namespace keturo::cli {
+
+// The items of equipment lists, their words and their outcome, as keturo-cli reads and shows them.
+using namespace listfile;
 
 // Collects output and writes it in large blocks; a batch of a million rows stays fast.
 class OutputBuffer {
@@ -42,10 +46,7 @@ private:
 };
 
 std::string itemJson(const ItemOutcome& item, Language language);
-std::string itemCsvRow(const ItemOutcome& item, Language language);
 void appendItemJson(std::string& out, const ItemOutcome& item, Language language);
-void appendItemCsvRow(std::string& out, const ItemOutcome& item, Language language);
 std::string itemText(const ItemOutcome& item, Language language);
-std::string_view csvHeader();
 
 } // namespace keturo::cli

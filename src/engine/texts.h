@@ -24,4 +24,9 @@ constexpr BiText both(std::string_view text) {
     return {text, text};
 }
 
+// The Dutch or the English text.
+constexpr std::string_view say(Language language, std::string_view nl, std::string_view en) {
+    return language == Language::Dutch ? nl : en;
+}
+
 } // namespace keturo

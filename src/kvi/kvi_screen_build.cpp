@@ -473,6 +473,11 @@ void KviScreen::buildMenus() {
             context_.platform.printer->setup(this);
         }
     });
+    add(file, QStringLiteral("mnuEquipmentList"), text(widgets::kEquipmentListMenu), [this] {
+        if (context_.openEquipmentList) {
+            context_.openEquipmentList(*this, language_);
+        }
+    });
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileBar0"));
     add(file, QStringLiteral("mnuHoofdmenu"), text(kMenuBack), [this] { close(); });
 

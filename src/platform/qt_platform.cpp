@@ -4,11 +4,15 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QSettings>
 
 namespace keturo::platform {
@@ -159,6 +163,51 @@ std::optional<QString> QtShell::configValue(const QString& key, const QString& n
     Q_UNUSED(name)
     return std::nullopt;
 #endif
+}
+
+QString QtFileDialogs::openFile(QWidget* owner, const QString& title, const QString& folder,
+                                const QString& filter) {
+    return QFileDialog::getOpenFileName(owner, title, folder, filter);
+}
+
+QString QtFileDialogs::saveFile(QWidget* owner, const QString& title, const QString& suggestedPath,
+                                const QString& filter) {
+    return QFileDialog::getSaveFileName(owner, title, suggestedPath, filter);
+}
+
+std::optional<QString> QtTextQuestion::ask(QWidget* owner, const QString& title,
+                                           const QString& label, const QString& initial) {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(owner, title, label, QLineEdit::Normal, initial, &ok);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+QtProgress::QtProgress() = default;
+QtProgress::~QtProgress() = default;
+
+void QtProgress::start(QWidget* owner, const QString& label, int maximum) {
+    dialog_ = std::make_unique<QProgressDialog>(label, QString(), 0, maximum, owner);
+    dialog_->setWindowTitle(QStringLiteral("Keturo"));
+    dialog_->setWindowModality(Qt::WindowModal);
+    dialog_->setMinimumDuration(500); // a short job shows nothing
+    dialog_->setValue(0);
+}
+
+bool QtProgress::advance(int value) {
+    if (!dialog_) {
+        return true;
+    }
+    dialog_->setValue(value);
+    QCoreApplication::processEvents();
+    return !dialog_->wasCanceled();
+}
+
+void QtProgress::finish() {
+    dialog_.reset();
 }
 
 } // namespace keturo::platform

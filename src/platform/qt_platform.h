@@ -3,6 +3,7 @@
 
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/list_dialogs.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
 
@@ -11,6 +12,7 @@
 #include <memory>
 
 class QMessageBox;
+class QProgressDialog;
 
 namespace keturo::platform {
 
@@ -72,6 +74,35 @@ public:
     [[nodiscard]] bool fileExists(const QString& path) const override;
     [[nodiscard]] std::optional<QString> configValue(const QString& key,
                                                      const QString& name) const override;
+};
+
+// QFileDialog, QInputDialog and QProgressDialog.
+class QtFileDialogs : public FileDialogs {
+public:
+    QString openFile(QWidget* owner, const QString& title, const QString& folder,
+                     const QString& filter) override;
+    QString saveFile(QWidget* owner, const QString& title, const QString& suggestedPath,
+                     const QString& filter) override;
+};
+
+class QtTextQuestion : public TextQuestion {
+public:
+    std::optional<QString> ask(QWidget* owner, const QString& title, const QString& label,
+                               const QString& initial) override;
+};
+
+class QtProgress : public Progress {
+public:
+    QtProgress();
+    ~QtProgress() override;
+    QtProgress(const QtProgress&) = delete;
+    QtProgress& operator=(const QtProgress&) = delete;
+    void start(QWidget* owner, const QString& label, int maximum) override;
+    bool advance(int value) override;
+    void finish() override;
+
+private:
+    std::unique_ptr<QProgressDialog> dialog_;
 };
 
 } // namespace keturo::platform

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
@@ -275,6 +276,7 @@ void MainScreen::present() {
 
     // Step 4: the result panel and the product.
     fraCatmod_->setVisible(classified);
+    mnuAddToList_->setEnabled(classified && state_.result && state_.result->ok());
     cmdPrint_->setVisible(classified);
     lblPxV_->setVisible(state_.productShown);
     lblUitzondering_->setVisible(state_.result && state_.result->ok() &&
@@ -340,7 +342,9 @@ void MainScreen::switchLanguage() {
         return;
     }
     const Language other = language_ == Language::Dutch ? Language::English : Language::Dutch;
-    close();
+    if (!close()) {
+        return; // the equipment list was kept open
+    }
     if (context_.loadMainScreen) {
         context_.loadMainScreen(other);
     }
@@ -375,6 +379,34 @@ void MainScreen::showEditionTexts() {
             shown->setDefinition(*definition);
         }
     }
+}
+
+void MainScreen::closeEvent(QCloseEvent* event) {
+    // The equipment list goes with the main screen; unsaved changes are asked about first.
+    if (context_.closeEquipmentList && !context_.closeEquipmentList()) {
+        event->ignore();
+        return;
+    }
+    ClosingWindow::closeEvent(event);
+}
+
+void MainScreen::showItem(const EquipmentRecord& item) {
+    (item.type == EquipmentType::Piping  ? optLeiding_
+     : item.type == EquipmentType::Fired ? optStoom_
+                                         : optDrukvat_)
+        ->setChecked(true);
+    (item.state == FluidState::Liquid ? optVloeistof_ : optGas_)->setChecked(true);
+    (item.group == FluidGroup::Other ? optOverig_ : optGevaarlijk_)->setChecked(true);
+    if (chkKVI_->isChecked() != item.kviWanted) {
+        chkKVI_->click(); // with the effects of a click on the box
+    }
+    selectPressureRow(PressureSource::Design);
+    txtDruk_->setText(qs(item.designPressureText));
+    txtVolume_->setText(qs(item.sizeText));
+    (item.unstableGas ? optJa_ : optNee_)->setChecked(true);
+    (item.designTempAbove350 ? optTdJa_ : optTdNee_)->setChecked(true);
+    cmdBepaaltabel_->click();
+    cmdCat_->click();
 }
 
 void MainScreen::openScreen(std::string_view name) {

@@ -40,6 +40,9 @@ public:
     [[nodiscard]] EquipmentRecord record() const;
     // What the KVI screen reads from this screen when it opens: the texts and options as shown.
     [[nodiscard]] KviHandover kviHandover() const;
+    // Fills the steps with an item (type, state, group, the design pressure, the size, the
+    // answers, the KVI box) and runs steps 2 and 4 as their buttons do.
+    void showItem(const EquipmentRecord& item);
     // The chart of table 1 to 9 (nullptr otherwise).
     [[nodiscard]] charts::ChartWidget* chart(int table) const;
 
@@ -51,6 +54,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     [[nodiscard]] QString text(const BiText& pair) const;
@@ -167,6 +171,7 @@ private:
     QPushButton* cmdPrint_ = nullptr;
     QPushButton* cmdAfsluiten_ = nullptr;
     QAction* mnuNamen2014_ = nullptr;
+    QAction* mnuAddToList_ = nullptr;
 };
 
 } // namespace keturo::ui

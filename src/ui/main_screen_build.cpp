@@ -402,6 +402,19 @@ void MainScreen::buildMenus() {
                     context_.platform.printer->setup(this);
                 }
             });
+    mnuAddToList_ = addItem(file, QStringLiteral("mnuAddToList"),
+                            text({"Aan lijst &toevoegen", "&Add to list"}), [this] {
+                                if (context_.addToEquipmentList) {
+                                    context_.addToEquipmentList(*this);
+                                }
+                            });
+    mnuAddToList_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    mnuAddToList_->setEnabled(false); // until step 4 has a result
+    addItem(file, QStringLiteral("mnuEquipmentList"), text(kEquipmentListMenu), [this] {
+        if (context_.openEquipmentList) {
+            context_.openEquipmentList(*this, language_);
+        }
+    });
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileBar0"));
     addItem(file, QStringLiteral("mnuFileExit"), text({"A&fsluiten", "E&xit"}),
             [this] { askExit(kExitMenuQuestion); });

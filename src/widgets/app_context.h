@@ -31,7 +31,19 @@ struct AppContext {
     std::function<void(QWidget& mainScreen, Language language)> openPrint;
     // Which directive's names the screens, charts and printouts use (the View menu's choice).
     DirectiveEdition edition = DirectiveEdition::Ped97_23_EC;
+
+    // The equipment list (one per program; none: the menus do nothing). Opens it in the language
+    // of the screen `from`, or brings it forward.
+    std::function<void(QWidget& from, Language language)> openEquipmentList;
+    // Adds the item of the main screen `mainScreen` to the list, with a tag the user types.
+    std::function<void(QWidget& mainScreen)> addToEquipmentList;
+    // Asked before a main screen closes: closes the list, asking about unsaved changes first;
+    // false when the user keeps it open (the main screen then stays open too).
+    std::function<bool()> closeEquipmentList;
 };
+
+// The File-menu item of the main and KVI screens that opens the equipment list.
+inline constexpr BiText kEquipmentListMenu{"Apparaten&lijst…", "E&quipment list…"};
 
 // The separators of a locale, as the number texts read and write them.
 NumberFormat numberFormatOf(const QLocale& locale);

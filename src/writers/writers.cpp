@@ -37,6 +37,11 @@ bool startsFormula(char c) {
 
 } // namespace
 
+bool needsFormulaGuard(std::string_view text) {
+    const std::size_t first = text.find_first_not_of('\'');
+    return first != std::string_view::npos && startsFormula(text[first]);
+}
+
 std::size_t utf8SequenceLength(std::string_view text) {
     if (text.empty()) {
         return 0;
@@ -141,7 +146,7 @@ void appendCsvField(std::string& out, std::string_view text) {
     const auto needsQuotes = [](char c) {
         return c == ',' || c == '"' || c == '\r' || c == '\n' || c == ';' || c == '\t';
     };
-    const bool formula = !text.empty() && startsFormula(text.front());
+    const bool formula = needsFormulaGuard(text);
     if (!formula &&
         std::none_of(text.begin(), text.end(), [&](char c) { return needsQuotes(c) || c == 0; })) {
         out.append(text);

@@ -16,9 +16,14 @@ std::size_t utf8SequenceLength(std::string_view text);
 // part of well-formed UTF-8 replaced by U+FFFD, so that every line is valid JSON.
 void appendJsonString(std::string& out, std::string_view text);
 
-// A CSV field, quoted when it holds a delimiter, a quote or a line break. A text that a
-// spreadsheet would take for a formula (it begins with '=', '+', '-', '@', a tab or a carriage
-// return) gets a leading "'", and a NUL is written as U+FFFD. Numbers are not written with this.
+// Whether a text would be taken for a formula by a spreadsheet: it begins with '=', '+', '-', '@',
+// a tab or a carriage return, or with "'" before one of those (a text that was guarded already:
+// it is guarded once more, so that taking one guard off always gives the text back).
+bool needsFormulaGuard(std::string_view text);
+
+// A CSV field, quoted when it holds a delimiter (',', ';', tab), a quote or a line break. A text
+// that needsFormulaGuard gets a leading "'", and a NUL is written as U+FFFD. Numbers are not
+// written with this.
 void appendCsvField(std::string& out, std::string_view text);
 
 // A length in twips with up to three decimals and at least one ("1990.0", "2530.125"); "null"

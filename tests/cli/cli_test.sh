@@ -245,6 +245,15 @@ tr -d '\000' <"$work/out" | cmp -s - "$work/out" && pass || fail "a NUL in the C
 grep -qxF '"'"'"'=HYPERLINK(""http://x"")"' "$work/tags" && grep -qxF "'+31" "$work/tags" &&
   grep -qxF "'-2" "$work/tags" && grep -qxF "'@SUM(A1)" "$work/tags" && grep -qF "\"'" "$work/tags" &&
   ! grep -q '^[=+@-]' "$work/tags" && pass || { fail "formula guard"; cat "$work/tags"; }
+# The guard comes off again on reading, exactly: a list written by batch (or by the desktop
+# program) reads back with the tags it had; "'abc" was never guarded and stays as it is.
+printf "tag,type,state,group,ps,size\n'=A,vessel,gas,1,10,10\n''-B,vessel,gas,1,10,10\n'abc,vessel,gas,1,10,10\n" >"$work/guarded.csv"
+"$cli" batch --format json "$work/guarded.csv" | python3 -c '
+import json, sys
+tags = [json.loads(line)["tag"] for line in sys.stdin]
+sys.exit(0 if tags == ["=A", "'"'"'-B", "'"'"'abc"] else 1)' && pass || fail "guard removed on reading"
+"$cli" batch "$work/guarded.csv" | cut -d, -f1 | tail -n +2 >"$work/tags"
+printf "'=A\n''-B\n'abc\n" | diff -u - "$work/tags" && pass || fail "guard written again"
 "$cli" batch --format json "$work/unsafe.csv" >"$work/out"
 python3 -c '
 import json, sys

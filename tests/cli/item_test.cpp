@@ -1,7 +1,7 @@
 // keturo-cli's items: the kind of each error and how JSON names it, and that an item classified
 // in spite of a storage purpose its KVI table lacks still shows its category.
-#include "cli/item.h"
 #include "cli/output.h"
+#include "listfile/item.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -48,7 +48,10 @@ UiFixture::UiFixture() : clock(QDateTime(QDate(2010, 1, 15), QTime(9, 30))) {
                             {},
                             [this](const KviHandover&, QWidget&) { ++kviOpened; },
                             {},
-                            DirectiveEdition::Ped97_23_EC});
+                            DirectiveEdition::Ped97_23_EC,
+                            {},
+                            {},
+                            {}});
     context->loadMainScreen = [this](Language language) {
         return ui::loadMainScreen(*context, language);
     };

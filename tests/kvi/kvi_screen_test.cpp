@@ -463,6 +463,21 @@ private slots:
         QCOMPARE(f->registry.screens().size(), 1);
     }
 
+    // The File menu opens the equipment list in the screen's language.
+    void fileMenuOpensTheEquipmentList() {
+        ui::MainScreen* main = f->openMain(Language::English);
+        KviScreen* s = open(test::kviHandover(Language::English, 5, "I", "10", "50", "500"), main);
+        QList<Language> opened;
+        f->context->openEquipmentList = [&opened](QWidget&, Language language) {
+            opened << language;
+        };
+        auto* item = s->findChild<QAction*>(QStringLiteral("mnuEquipmentList"));
+        QVERIFY(item != nullptr);
+        QCOMPARE(item->text(), QStringLiteral("E&quipment list…"));
+        item->trigger();
+        QCOMPARE(opened, QList<Language>{Language::English});
+    }
+
     void aFreshScreenReplacesAnOpenOneInBothLanguages_data() {
         QTest::addColumn<int>("language");
         QTest::newRow("nl") << 0;

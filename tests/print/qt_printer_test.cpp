@@ -3,6 +3,7 @@
 // write says that nothing was printed and leaves the file that was there. The printer set-up's
 // cancel says nothing; its print to file is where the next print goes.
 
+#include "common/file_size_limit.h"
 #include "platform/fakes/fake_platform.h"
 #include "print/fakes/fake_file_chooser.h"
 #include "print/page_texts.h"
@@ -51,29 +52,6 @@ platform::PageDrawing textDrawing(const QString& text) {
                 painter.drawText(QPointF(1440, 1440), text);
             }};
 }
-
-// While it lives, files of this process cannot grow beyond `bytes`: a write past that fails as
-// on a full disk (EFBIG instead of ENOSPC), with no privileges needed.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 class QtPrinterTest : public ::testing::Test {
 protected:
@@ -192,9 +170,9 @@ TEST_F(QtPrinterTest, FailedPdfWriteSaysNotPrintedAndKeepsTheOldFile) {
             }
         }
         {
-            std::unique_ptr<FileSizeLimit> limit;
+            std::unique_ptr<test::FileSizeLimit> limit;
             if (c.fullDisk) {
-                limit = std::make_unique<FileSizeLimit>(16 * 1024);
+                limit = std::make_unique<test::FileSizeLimit>(16 * 1024);
             }
             runPrintJob(printer, dialogs, nullptr, noise, 96,
                         QStringLiteral("De gegevens worden afgedrukt"), Language::Dutch);

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# keturo-cli report and batch --report: the PDF holds the printed page's texts (read back with
+# keturo-cli report, batch --report and batch --register: the PDF holds the printed page's texts (read back with
 # pdftotext) and one page per classified row (counted with pdfinfo).
 # Usage: KETURO_CLI=path/to/keturo-cli report_cli_test.sh
 set -uo pipefail
@@ -92,5 +92,42 @@ pdftotext "$work/list.pdf" - | grep -q "X-9" && fail "batch report: page for the
 printf 'tag,type,state,group,ps,size\nX,vessel,gas,1,abc,1\n' >"$work/bad.csv"
 "$cli" batch --report "$work/bad-list.pdf" "$work/bad.csv" >/dev/null 2>&1
 [[ ! -e "$work/bad-list.pdf" ]] && pass || fail "batch report without pages"
+
+# The register of a list of 100 rows, two of them errors: A4 landscape, three pages (46 lines
+# on the first, under the totals, 47 on the next), page N of M on each, the totals per category,
+# the errors on their lines; nothing on stderr when it is not a terminal.
+{
+  echo "tag,type,state,group,ps,size"
+  for i in $(seq 1 98); do echo "V-$i,vessel,gas,1,10,100"; done
+  echo "=X-99,vessel,gas,1,abc,100"
+  echo "T-100,tank,gas,1,1,1"
+} >"$work/plant.csv"
+"$cli" batch --register "$work/register.pdf" "$work/plant.csv" >"$work/rows.csv" 2>"$work/err"
+status=$?
+[[ $status -eq 1 && "$(pages "$work/register.pdf")" == 3 && ! -s "$work/err" ]] && pass ||
+  fail "register: exit $status, $(pages "$work/register.pdf") pages, stderr '$(cat "$work/err")'"
+pdfinfo "$work/register.pdf" | grep -q "Page size: *842 x 595" && pass || fail "register: A4 landscape"
+has "register" "$work/register.pdf" "Register of pressure equipment" "Keturo 4.0.3" "100 items" \
+  "III: 98" "IV: 0" "Error: 2" "page 1 of 3" "page 2 of 3" "page 3 of 3" "V-98" \
+  "=X-99" "Error: Please enter numeric values" "T-100" "Error: unknown equipment type 'tank'"
+[[ "$(pdftotext -f 1 -l 1 "$work/register.pdf" - | grep -c '^V-')" == 46 ]] && pass ||
+  fail "register: 46 lines on the first page"
+# On a terminal (a pseudo-terminal from script(1)) the progress is shown on stderr.
+if command -v script >/dev/null; then
+  script -qec "'$cli' batch --register '$work/tty.pdf' '$work/plant.csv' >/dev/null" /dev/null \
+    >"$work/tty" 2>&1
+  grep -q "page 3 / 3" "$work/tty" && pass || fail "register: no progress on a terminal: $(cat "$work/tty")"
+fi
+# Dutch, and a target that cannot be written leaves nothing and reads nothing.
+"$cli" batch --lang nl --register "$work/register-nl.pdf" "$work/plant.csv" >/dev/null
+has "Dutch register" "$work/register-nl.pdf" "Register van drukapparatuur" "pagina 3 van 3" \
+  "Totalen per categorie"
+"$cli" batch --register "$work/none/r.pdf" "$work/plant.csv" >"$work/out" 2>"$work/err"
+[[ $? -eq 2 && ! -s "$work/out" ]] && grep -q "cannot write" "$work/err" && pass ||
+  fail "register to a missing folder"
+"$cli" batch --register "$work" "$work/plant.csv" >/dev/null 2>&1
+[[ $? -eq 2 ]] && pass || fail "register to a folder"
+"$cli" batch --register - "$work/plant.csv" >/dev/null 2>&1
+[[ $? -eq 2 ]] && pass || fail "register to standard output"
 
 finish

@@ -6,6 +6,7 @@
 #include "common/ui_fixture.h"
 #include "engine/kvi.h"
 #include "platform/qt_platform.h"
+#include "ui/equipment_list_window.h"
 #include "ui/main_screen.h"
 #include "ui/navigator.h"
 #include "ui/splash_screen.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -21,6 +23,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStyleFactory>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 #include <utility>
@@ -98,6 +102,37 @@ int main(int argc, char* argv[]) {
         fixture.closeAll();
     }
     fixture.dialogs.clear();
+
+    // The Dutch equipment list with a small plant's items, sorted by category.
+    {
+        keturo::platform::FakeFileDialogs files;
+        keturo::platform::FakeTextQuestion question;
+        keturo::platform::FakeProgress progress;
+        keturo::ui::EquipmentLists lists(*fixture.context, {files, question, progress});
+        QTemporaryDir listFolder;
+        const QString path = listFolder.filePath(QStringLiteral("installatie-B.csv"));
+        QFile list(path);
+        list.open(QIODevice::WriteOnly);
+        list.write("tag;type;state;group;ps;size;unstable;ts350;kvi;kvi_class;kvi_purpose\n"
+                   "B-101;vessel;gas;1;10;100;no;no;yes;a;\n"
+                   "B-102;vessel;liquid;2;16;2500;no;no;yes;b;\n"
+                   "L-201;piping;gas;2;40;150;no;yes;no;;\n"
+                   "L-202;piping;liquid;1;25,5;80;no;no;no;;\n"
+                   "K-301;fired;;;3;50;no;no;no;;\n"
+                   "B-103;vessel;gas;1;0,4;20;no;no;no;;\n"
+                   "B-104;vessel;gas;1;1.500;10;no;no;no;;\n"
+                   "L-203;piping;gas;1;64;200;yes;no;no;;\n"
+                   "B-105;tank;gas;1;10;10;no;no;no;;\n");
+        list.close();
+        keturo::ui::EquipmentListWindow* window = lists.open(Language::Dutch);
+        window->openFile(path);
+        window->resize(1580, 400);
+        window->table()->sortByColumn(keturo::ui::EquipmentListModel::CategoryColumn,
+                                      Qt::DescendingOrder);
+        window->table()->selectRow(0);
+        save(window, folder, QStringLiteral("frmApparatenlijst-nl"));
+        window->close();
+    }
 
     // Qt's own texts with its Dutch catalogue, as the Dutch screens use it: the KVI question as
     // the program's message boxes are built, and the printer dialog of the printer setup.

@@ -4,9 +4,9 @@
 #include "charts/chart_json.h"
 #include "cli/args.h"
 #include "cli/commands/gui_application.h"
-#include "cli/item.h"
 #include "cli/messages.h"
 #include "engine/number_text.h"
+#include "listfile/item.h"
 #include "platform/output_file.h"
 #include "widgets/qt_text.h"
 

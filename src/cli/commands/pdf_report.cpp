@@ -7,54 +7,11 @@
 #include "engine/classification.h"
 #include "widgets/qt_text.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <QPainter>
 
 namespace keturo::cli {
-
-namespace {
-
-// The short date as a Dutch or an English user sees it.
-QString dateText(const QDate& date, Language language) {
-    const QLocale locale = language == Language::Dutch
-                               ? QLocale(QLocale::Dutch, QLocale::Netherlands)
-                               : QLocale(QLocale::English, QLocale::UnitedKingdom);
-    return locale.toString(date, QLocale::ShortFormat);
-}
-
-} // namespace
-
-print::PrintInputs inputsFromItem(const ItemSpec& spec, const ItemOutcome& item, Language language,
-                                  const NumberFormat& format) {
-    print::PrintInputs inputs;
-    inputs.language = language;
-    inputs.numberFormat = format;
-    const Determination& d = item.determination;
-    inputs.edition = d.edition;
-    inputs.table = d.table ? QString::number(*d.table) : QString();
-    inputs.category = widgets::qs(d.categoryText().text.in(language));
-    inputs.exceptionShown = d.classification.exception;
-    inputs.modules = widgets::qs(d.modules().text.in(language));
-    inputs.designPressure = widgets::qs(formatFixed(spec.record.designPressureText, format));
-    inputs.kviPressure = inputs.designPressure;
-    inputs.pressureSource = PressureSource::Design;
-    inputs.size = widgets::qs(formatFixed(spec.record.sizeText, format));
-    // The product as its label shows it, with the chosen separator.
-    inputs.product = widgets::qs(formatGeneral(d.shownProduct(), format));
-    inputs.unstableGas = spec.record.unstableGas;
-    inputs.temperatureAbove350 = spec.record.designTempAbove350;
-    return inputs;
-}
-
-print::PedPage pageForItem(const QString& description, const ItemSpec& spec,
-                           const ItemOutcome& item, Language language, const NumberFormat& format,
-                           const QDate& date) {
-    const print::PrintInputs inputs = inputsFromItem(spec, item, language, format);
-    print::PedPage page(language);
-    page.setAnswers(inputs.table, inputs.unstableGas, inputs.temperatureAbove350);
-    page.fill(description, inputs, dateText(date, language));
-    return page;
-}
 
 std::string cannotWrite(const QString& path, const QString& detail, Language language) {
     std::string text(say(language, "kan niet schrijven: ", "cannot write "));
@@ -82,8 +39,12 @@ PdfReport::PdfReport(const QString& path, Language language, const NumberFormat&
 
 PdfReport::~PdfReport() = default; // an unfinished report leaves the path as it was
 
-void PdfReport::addPage(const ItemSpec& spec, const ItemOutcome& item) {
-    addPage(pageForItem(QString::fromStdString(spec.tag), spec, item, language_, format_, date_));
+void PdfReport::add(const ItemSpec& spec, const ItemOutcome& item, bool readable) {
+    if (!readable || !item.ok()) {
+        return; // its error column says why it has no page
+    }
+    addPage(print::pageForItem(QString::fromStdString(spec.tag), spec, item, language_, format_,
+                               date_));
 }
 
 void PdfReport::addPage(const print::PedPage& page) {
@@ -97,7 +58,7 @@ void PdfReport::addPage(const print::PedPage& page) {
     }
 }
 
-std::string PdfReport::finish() {
+std::string PdfReport::finish(const std::function<void(int done, int total)>& /*progress*/) {
     if (!problem_.empty()) {
         file_.discard();
         return problem_;
@@ -118,6 +79,53 @@ std::unique_ptr<BatchReport> openBatchReport(const std::string& path, Language l
                                              const NumberFormat& format, std::string& problem) {
     auto report =
         std::make_unique<PdfReport>(QString::fromStdString(path), language, format, problem);
+    if (!problem.empty()) {
+        return nullptr;
+    }
+    return report;
+}
+
+RegisterReport::RegisterReport(const QString& path, Language language, std::string& problem,
+                               std::FILE* standardOutput)
+    : application_(guiApplicationIfNone()), path_(path), language_(language),
+      standardOutput_(standardOutput) {
+    charts::registerFontSubstitutions();
+    // The file is written at the end; a target that cannot be written is told now, before the
+    // list is read.
+    const QFileInfo target(path);
+    if (!QFileInfo(target.absolutePath()).isDir()) {
+        problem = cannotWrite(path, QStringLiteral("No such directory"), language);
+    }
+}
+
+RegisterReport::~RegisterReport() = default;
+
+void RegisterReport::add(const ItemSpec& spec, const ItemOutcome& item, bool readable) {
+    lines_.push_back(
+        print::registerLine(spec, item, readable, language_, item.determination.edition));
+}
+
+std::string RegisterReport::finish(const std::function<void(int done, int total)>& progress) {
+    const print::RegisterResult result = print::writeRegister(
+        path_, lines_, language_, DirectiveEdition::Ped97_23_EC, widgets::versionNumber(),
+        QDate::currentDate(),
+        [&progress](int page, int pages) {
+            if (progress) {
+                progress(page, pages);
+            }
+            return true;
+        },
+        standardOutput_);
+    if (!result.written) {
+        return cannotWrite(path_, result.error, language_);
+    }
+    return {};
+}
+
+std::unique_ptr<BatchReport> openBatchRegister(const std::string& path, Language language,
+                                               const NumberFormat& /*format*/,
+                                               std::string& problem) {
+    auto report = std::make_unique<RegisterReport>(QString::fromStdString(path), language, problem);
     if (!problem.empty()) {
         return nullptr;
     }

@@ -3,7 +3,7 @@
 #include "cli/args.h"
 #include "cli/commands/gui_application.h"
 #include "cli/commands/pdf_report.h"
-#include "cli/item.h"
+#include "listfile/item.h"
 #include "widgets/qt_text.h"
 
 #include <vector>
@@ -93,8 +93,8 @@ int runReportCommand(std::span<const std::string_view> args, const Streams& stre
         return command.failure(problem);
     }
     const std::string_view description = options.get("description");
-    report.addPage(
-        pageForItem(widgets::qs(description), spec, item, language, format, QDate::currentDate()));
+    report.addPage(print::pageForItem(widgets::qs(description), spec, item, language, format,
+                                      QDate::currentDate()));
     if (const std::string failure = report.finish(); !failure.empty()) {
         return command.failure(failure);
     }

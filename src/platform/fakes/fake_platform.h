@@ -3,6 +3,7 @@
 
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/list_dialogs.h"
 #include "platform/printer.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
@@ -121,6 +122,63 @@ public:
     QVector<PageDrawing> drawings;
     int jobsEnded = 0;
     int setupCalls = 0;
+};
+
+// Answers the file dialogs with paths set by the test (empty: the user cancels) and records the
+// titles asked.
+class FakeFileDialogs : public FileDialogs {
+public:
+    QString openFile(QWidget* /*owner*/, const QString& title, const QString& /*folder*/,
+                     const QString& /*filter*/) override {
+        titles << title;
+        return openAnswer;
+    }
+    QString saveFile(QWidget* /*owner*/, const QString& title, const QString& suggestedPath,
+                     const QString& /*filter*/) override {
+        titles << title;
+        suggestions << suggestedPath;
+        return saveAnswer;
+    }
+    QString openAnswer;
+    QString saveAnswer;
+    QStringList titles;
+    QStringList suggestions;
+};
+
+// Answers the text questions from a script in order; none left: the user cancels.
+class FakeTextQuestion : public TextQuestion {
+public:
+    std::optional<QString> ask(QWidget* /*owner*/, const QString& title, const QString& label,
+                               const QString& /*initial*/) override {
+        asked << title + QLatin1String(": ") + label;
+        if (answers.empty()) {
+            return std::nullopt;
+        }
+        QString answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::deque<QString> answers;
+    QStringList asked;
+};
+
+// Records the steps; cancels when step `cancelAt` is reached (never when negative).
+class FakeProgress : public Progress {
+public:
+    void start(QWidget* /*owner*/, const QString& label, int maximum) override {
+        labels << label;
+        maximums << maximum;
+    }
+    bool advance(int value) override {
+        steps << value;
+        return cancelAt < 0 || value < cancelAt;
+    }
+    void finish() override { ++finished; }
+    int cancelAt = -1;
+    QStringList labels;
+    QVector<int> maximums;
+    QVector<int> steps;
+    int finished = 0;
 };
 
 } // namespace keturo::platform

@@ -1,5 +1,6 @@
 #pragma once
-// One item of equipment as the command line describes it, and everything the engine says of it.
+// One item of equipment as the command line and an equipment list describe it, and everything the
+// engine says of it.
 
 #include "engine/determination.h"
 #include "engine/equipment.h"
@@ -10,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace keturo::cli {
+namespace keturo::listfile {
 
 // The record of an item as the command line and the batch file state it, before anything is read
 // into it: no KVI asked for, no number typed.
@@ -96,4 +97,4 @@ std::optional<bool> parseYesNo(std::string_view word);
 std::optional<KviClass> parseKviClass(std::string_view word);
 std::optional<int> parsePurpose(std::string_view word); // 1 to 4
 
-} // namespace keturo::cli
+} // namespace keturo::listfile

@@ -1,13 +1,12 @@
 #include "item.h"
 
 #include "engine/rule_text.h"
-#include "messages.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
-namespace keturo::cli {
+namespace keturo::listfile {
 namespace {
 
 // Letter case as the C locale, which keturo-cli runs in, sees it; without a copy of the word,
@@ -245,4 +244,4 @@ ItemOutcome evaluate(const ItemSpec& spec, const NumberFormat& format, Language 
     return out;
 }
 
-} // namespace keturo::cli
+} // namespace keturo::listfile

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace keturo::cli {
+namespace keturo::listfile {
 
 class CsvReader {
 public:
@@ -61,4 +61,4 @@ private:
     Problem problem_ = Problem::None;
 };
 
-} // namespace keturo::cli
+} // namespace keturo::listfile

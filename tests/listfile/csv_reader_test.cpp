@@ -1,4 +1,4 @@
-#include "cli/csv_reader.h"
+#include "listfile/csv_reader.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace keturo::cli {
+namespace keturo::listfile {
 namespace {
 
 using Status = CsvReader::Status;
@@ -178,4 +178,4 @@ TEST(CsvReader, EmptyInputHasNoRecords) {
 }
 
 } // namespace
-} // namespace keturo::cli
+} // namespace keturo::listfile

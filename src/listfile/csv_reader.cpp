@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-namespace keturo::cli {
+namespace keturo::listfile {
 
 CsvReader::CsvReader(std::FILE* file, std::size_t maxRecordBytes)
     : file_(file), maxRecordBytes_(maxRecordBytes), buffer_(1 << 16) {}
@@ -211,4 +211,4 @@ CsvReader::Status CsvReader::next(std::vector<std::string>& fields, std::size_t&
     }
 }
 
-} // namespace keturo::cli
+} // namespace keturo::listfile

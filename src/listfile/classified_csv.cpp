@@ -1,0 +1,70 @@
+#include "classified_csv.h"
+
+#include "writers/writers.h"
+
+namespace keturo::listfile {
+
+using namespace std::string_view_literals;
+using writers::appendCsvField;
+
+std::string_view boolText(bool value) {
+    return value ? "true" : "false";
+}
+
+std::string_view csvHeader() {
+    return "tag,table,category,exception,modules,product,rule,kvi_table,kvi_verdict,kvi_care_note,"
+           "error";
+}
+
+std::string itemCsvRow(const ItemOutcome& item, Language language) {
+    std::string out;
+    out.reserve(256);
+    appendItemCsvRow(out, item, language);
+    return out;
+}
+
+void appendItemCsvRow(std::string& out, const ItemOutcome& item, Language language) {
+    const Determination& d = item.determination;
+    const bool done = item.classified();
+    appendCsvField(out, item.tag);
+    out.push_back(',');
+    if (d.table) {
+        out.append(std::to_string(*d.table));
+    }
+    out.push_back(',');
+    appendCsvField(out, d.categoryText().text.in(language));
+    out.push_back(',');
+    out.append(boolText(done && d.classification.exception));
+    out.push_back(',');
+    appendCsvField(out, d.modules().text.in(language));
+    out.push_back(',');
+    if (done) {
+        out.append(d.productText);
+        out.push_back(',');
+        out.append(std::to_string(d.classification.rule));
+    } else {
+        out.push_back(',');
+    }
+    out.push_back(',');
+    if (item.kvi && done) {
+        if (item.kvi->applicable) {
+            out.append(item.kvi->result.table);
+            out.push_back(',');
+            out.append(verdictCodeName(item.kvi->result.verdict));
+            out.push_back(',');
+            out.append(boolText(item.kvi->result.careNote));
+        } else {
+            out.append(",not_applicable,false"sv);
+        }
+    } else {
+        out.append(",,"sv);
+    }
+    out.push_back(',');
+    if (item.error) {
+        appendCsvField(out, item.error->message);
+    }
+    out.push_back(',');
+    out.append(editionName(d.edition));
+}
+
+} // namespace keturo::listfile

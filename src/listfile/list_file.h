@@ -1,0 +1,126 @@
+#pragma once
+// The equipment list as a file: CSV with a header row naming the columns tag, type, state, group,
+// ps, size, unstable, ts350, kvi, kvi_class and kvi_purpose, in any order. One reader and one
+// writer for keturo-cli batch and for the desktop program's equipment list, so that a list goes
+// from one to the other and through a spreadsheet unchanged.
+
+#include "csv_reader.h"
+#include "item.h"
+
+#include <array>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace keturo::listfile {
+
+enum Column : std::size_t {
+    Tag,
+    Type,
+    State,
+    Group,
+    Ps,
+    Size,
+    Unstable,
+    Ts350,
+    Kvi,
+    KviClassColumn,
+    KviPurpose,
+    ColumnCount
+};
+
+// The name of a column in the header: "tag", "kvi_class", ...
+std::string_view columnName(Column column);
+
+// `field` without the leading "'" that writers::appendCsvField puts before a text a spreadsheet
+// would take for a formula; any other field as it is. "'=A" gives "=A", "''-P1" gives "'-P1",
+// "'abc" stays "'abc".
+std::string_view withoutFormulaGuard(std::string_view field);
+
+// The decimal separator of the numbers of a list file, decided by its delimiter: ';' is what a
+// spreadsheet with decimal commas writes, so its numbers have decimal commas; ',' and tab files
+// have decimal points. Numbers are then read as keturo-cli batch reads them with that --decimal:
+// one that could be read two ways is its row's error, never a guess.
+NumberFormat numberFormatForDelimiter(char delimiter);
+
+// One record of a list after the header.
+struct ListRow {
+    std::size_t line = 0; // of the file, where the record starts
+    // The item, when the record reads as one (problem empty); otherwise at least its tag, when
+    // that was read.
+    ItemSpec spec;
+    // Why the record is not an item: "line 2: 7 fields, the header has 6 ...", "unknown equipment
+    // type 'tank'". Empty when it is one.
+    std::string problem;
+    // The record's fields by column as the file has them (guards removed), kept for a record
+    // that is no item, so that it can be shown and written back as it came. Only when `mapped`
+    // (the record has the header's number of fields); otherwise `fields` holds them in file order.
+    bool mapped = false;
+    std::array<std::string, ColumnCount> cells;
+    std::vector<std::string> fields;
+};
+
+class ListReader {
+public:
+    explicit ListReader(std::FILE* input, Language language,
+                        std::size_t maxRecordBytes = CsvReader::kMaxRecordBytes);
+
+    // Detects the delimiter and reads the header row. Empty when the list can be read; otherwise
+    // why not ("the header row has no column 'ps'").
+    std::string start();
+    [[nodiscard]] char delimiter() const { return reader_.delimiter(); }
+
+    // The next record into `row`; false at the end of the input. With `keepCells`, a record that
+    // is no item keeps its fields in the row.
+    bool next(ListRow& row, bool keepCells = false);
+
+    // Reading the input failed part-way (an I/O error, not a malformed record).
+    [[nodiscard]] bool readFailed() const { return reader_.readFailed(); }
+
+private:
+    CsvReader reader_;
+    Language language_;
+    std::array<std::optional<std::size_t>, ColumnCount> columns_{};
+    std::size_t headerCount_ = 0;
+    std::vector<std::string> fields_;
+};
+
+// Reads the fields of one record, by column, into an item; an unusable record gives the reason.
+// Fields are taken as they are (formula guards already removed).
+std::optional<std::string> readItem(const std::array<std::string_view, ColumnCount>& cells,
+                                    Language language, ItemSpec& spec);
+
+// Writing a list: the header, then one record per item. `format` is the file's number format;
+// its delimiter is ';' when the decimal separator is ',' and ',' otherwise.
+char delimiterFor(const NumberFormat& format);
+void appendListHeader(std::string& out, char delimiter);
+// An item's fields by column: the words vessel/piping/fired, gas/liquid, 1/2, yes/no, a/b, 1 to
+// 4, the number texts as they stand.
+std::array<std::string, ColumnCount> listCells(const ItemSpec& spec);
+// An item's record: the words vessel/piping/fired, gas/liquid, 1/2, yes/no, a/b, 1 to 4; numbers
+// that read in `itemFormat` (the format the item's texts are in) written in `fileFormat` with no
+// group separator and as many digits as the value needs, a number text that does not read as it
+// stands; the tag guarded like every text field.
+void appendListRecord(std::string& out, const ItemSpec& spec, const NumberFormat& itemFormat,
+                      const NumberFormat& fileFormat);
+// A record that is no item, written back as it was read: by column (its number cells, in
+// `cellFormat`, as appendListRecord writes numbers), or field by field.
+void appendListCells(std::string& out, const std::array<std::string, ColumnCount>& cells,
+                     const NumberFormat& cellFormat, const NumberFormat& fileFormat);
+void appendListFields(std::string& out, const std::vector<std::string>& fields, char delimiter);
+
+// A number text as the list writes it: the value of `text` read in `from` (without a locale, a
+// number that reads two ways does not read), written in `to` with no group separator; nothing
+// when the text does not read.
+std::optional<std::string> rewriteNumber(std::string_view text, const NumberFormat& from,
+                                         const NumberFormat& to);
+// A number text of a list in `from` as it is written in `to`: rewritten when it reads; otherwise
+// as it stands, with '.' and ',' swapped when the formats differ, so that it stays as wrong as it
+// was (it never comes to read as some other number).
+std::string numberTextIn(std::string_view text, const NumberFormat& from, const NumberFormat& to);
+// A value with as many digits as it needs to read back the same, in `format`, no group separator.
+std::string numberText(double value, const NumberFormat& format);
+
+} // namespace keturo::listfile

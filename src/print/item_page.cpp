@@ -1,0 +1,49 @@
+#include "print/item_page.h"
+
+#include "widgets/qt_text.h"
+
+#include <QLocale>
+
+namespace keturo::print {
+
+// The short date as a Dutch or an English user sees it.
+QString dateText(const QDate& date, Language language) {
+    const QLocale locale = language == Language::Dutch
+                               ? QLocale(QLocale::Dutch, QLocale::Netherlands)
+                               : QLocale(QLocale::English, QLocale::UnitedKingdom);
+    return locale.toString(date, QLocale::ShortFormat);
+}
+
+PrintInputs inputsFromItem(const listfile::ItemSpec& spec, const listfile::ItemOutcome& item,
+                           Language language, const NumberFormat& format) {
+    PrintInputs inputs;
+    inputs.language = language;
+    inputs.numberFormat = format;
+    const Determination& d = item.determination;
+    inputs.edition = d.edition;
+    inputs.table = d.table ? QString::number(*d.table) : QString();
+    inputs.category = widgets::qs(d.categoryText().text.in(language));
+    inputs.exceptionShown = d.classification.exception;
+    inputs.modules = widgets::qs(d.modules().text.in(language));
+    inputs.designPressure = widgets::qs(formatFixed(spec.record.designPressureText, format));
+    inputs.kviPressure = inputs.designPressure;
+    inputs.pressureSource = PressureSource::Design;
+    inputs.size = widgets::qs(formatFixed(spec.record.sizeText, format));
+    // The product as its label shows it, with the chosen separator.
+    inputs.product = widgets::qs(formatGeneral(d.shownProduct(), format));
+    inputs.unstableGas = spec.record.unstableGas;
+    inputs.temperatureAbove350 = spec.record.designTempAbove350;
+    return inputs;
+}
+
+PedPage pageForItem(const QString& description, const listfile::ItemSpec& spec,
+                    const listfile::ItemOutcome& item, Language language,
+                    const NumberFormat& format, const QDate& date) {
+    const PrintInputs inputs = inputsFromItem(spec, item, language, format);
+    PedPage page(language);
+    page.setAnswers(inputs.table, inputs.unstableGas, inputs.temperatureAbove350);
+    page.fill(description, inputs, dateText(date, language));
+    return page;
+}
+
+} // namespace keturo::print

@@ -1,0 +1,555 @@
+#include "ui/equipment_list_model.h"
+
+#include "engine/rule_text.h"
+#include "widgets/qt_text.h"
+
+#include <QStringList>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+namespace keturo::ui {
+
+using listfile::Column;
+using listfile::ItemOutcome;
+using listfile::ItemSpec;
+using widgets::qs;
+using widgets::utf8;
+
+namespace {
+
+// The choices of the option columns, as the combo boxes show them; each choice's word in the
+// list file is listfile::listCells' word for it.
+struct Choices {
+    std::vector<BiText> captions;
+    std::vector<std::string_view> words;
+};
+
+const Choices& choicesOf(int column) {
+    static const Choices none;
+    static const Choices type{
+        {{"Drukvat", "Pressure vessel"}, {"Leiding", "Piping"}, {"Gestookt", "Fired equipment"}},
+        {"vessel", "piping", "fired"}};
+    static const Choices state{{{"Gas", "Gas"}, {"Vloeistof", "Liquid"}}, {"gas", "liquid"}};
+    static const Choices group{{both("1"), both("2")}, {"1", "2"}};
+    static const Choices yesNo{{{"Nee", "No"}, {"Ja", "Yes"}}, {"no", "yes"}};
+    static const Choices kviClass{{both(""), both("a"), both("b")}, {"", "a", "b"}};
+    static const Choices purpose{{both(""), both("1"), both("2"), both("3"), both("4")},
+                                 {"", "1", "2", "3", "4"}};
+    switch (column) {
+    case listfile::Type:
+        return type;
+    case listfile::State:
+        return state;
+    case listfile::Group:
+        return group;
+    case listfile::Unstable:
+    case listfile::Ts350:
+    case listfile::Kvi:
+        return yesNo;
+    case listfile::KviClassColumn:
+        return kviClass;
+    case listfile::KviPurpose:
+        return purpose;
+    default:
+        return none;
+    }
+}
+
+int choiceIndex(int column, std::string_view word) {
+    const Choices& choices = choicesOf(column);
+    for (std::size_t i = 0; i < choices.words.size(); ++i) {
+        if (choices.words[i] == word) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+constexpr std::array<BiText, EquipmentListModel::ColumnCount> kCaptions{{
+    {"Kenmerk", "Tag"},
+    {"Type", "Type"},
+    {"Fase", "State"},
+    {"Groep", "Group"},
+    {"PS [bar]", "PS [bar]"},
+    {"V [L] / DN", "V [L] / DN"},
+    {"Onstabiel gas", "Unstable gas"},
+    {"TS > 350 °C", "TS > 350 °C"},
+    {"KVI", "KVI"},
+    {"KVI-klasse", "KVI class"},
+    {"Opslagdoel", "Storage purpose"},
+    {"Tabel", "Table"},
+    {"Categorie", "Category"},
+    {"Modules", "Modules"},
+    {"Beslissende regel", "Deciding rule"},
+    {"KVI-tabel", "KVI table"},
+    {"Oordeel KVI", "KVI verdict"},
+    {"Fout", "Error"},
+}};
+
+RowSummary summaryOf(const ItemOutcome& item) {
+    RowSummary summary;
+    const Determination& d = item.determination;
+    summary.table = static_cast<std::int8_t>(d.table.value_or(0));
+    summary.error = !item.ok();
+    if (item.classified()) {
+        summary.category = d.classification.category;
+        summary.exception = d.classification.exception;
+        summary.rule = static_cast<std::int16_t>(d.classification.rule);
+        if (item.kvi) {
+            summary.kvi = item.kvi->applicable ? static_cast<std::int8_t>(item.kvi->result.verdict)
+                                               : std::int8_t{-2};
+        }
+    }
+    return summary;
+}
+
+// A number text's value for sorting; not a number sorts after every number.
+double sortValue(std::string_view text, const NumberFormat& format) {
+    if (checkGrouping(text, format) != Grouping::Plain) {
+        return std::nan("");
+    }
+    return parseLocaleNumber(text, format).value_or(std::nan(""));
+}
+
+} // namespace
+
+EquipmentListModel::EquipmentListModel(Language language, NumberFormat format,
+                                       DirectiveEdition edition, QObject* parent)
+    : QAbstractTableModel(parent), language_(language), format_(std::move(format)),
+      edition_(edition) {}
+
+int EquipmentListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+}
+
+int EquipmentListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant EquipmentListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    if (role == Qt::DisplayRole) {
+        return qs(kCaptions.at(static_cast<std::size_t>(section)).in(language_));
+    }
+    return {};
+}
+
+Qt::ItemFlags EquipmentListModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (!index.isValid() || index.column() >= InputColumns) {
+        return flags;
+    }
+    const ListEntry& e = entry(index.row());
+    // A row with the wrong number of fields cannot be put into columns.
+    if (e.unread && !e.unread->mapped) {
+        return flags;
+    }
+    return flags | Qt::ItemIsEditable;
+}
+
+QVariant EquipmentListModel::inputText(const ListEntry& e, int column) const {
+    const auto c = static_cast<std::size_t>(column);
+    std::string cell;
+    if (e.unread) {
+        if (!e.unread->mapped) {
+            return column == listfile::Tag ? qs(e.spec.tag) : QVariant();
+        }
+        cell = e.unread->cells[c];
+    } else {
+        cell = listfile::listCells(e.spec)[c];
+    }
+    const int choice = choiceIndex(column, cell);
+    if (choice >= 0) {
+        return qs(choicesOf(column).captions[static_cast<std::size_t>(choice)].in(language_));
+    }
+    return qs(cell);
+}
+
+void EquipmentListModel::setEdition(DirectiveEdition edition) {
+    edition_ = edition;
+    cached_.reset();
+    cachedRow_ = -1;
+    if (!entries_.empty()) {
+        emit dataChanged(index(0, TableColumn), index(rowCount() - 1, ColumnCount - 1));
+    }
+}
+
+ItemOutcome EquipmentListModel::outcome(int row) const {
+    if (row == cachedRow_ && cached_) {
+        return *cached_;
+    }
+    return listfile::evaluate(entry(row).spec, format_, language_, edition_);
+}
+
+std::string EquipmentListModel::errorText(int row) const {
+    const ListEntry& e = entry(row);
+    if (e.unread) {
+        return e.unread->problem;
+    }
+    const ItemOutcome item = outcome(row);
+    return item.error ? item.error->message : std::string();
+}
+
+QVariant EquipmentListModel::resultText(int row, int column) const {
+    const ListEntry& e = entry(row);
+    if (e.unread) {
+        return column == ErrorColumn ? qs(e.unread->problem) : QVariant();
+    }
+    if (row != cachedRow_ || !cached_) {
+        cached_ =
+            std::make_unique<ItemOutcome>(listfile::evaluate(e.spec, format_, language_, edition_));
+        cachedRow_ = row;
+    }
+    const ItemOutcome& item = *cached_;
+    const Determination& d = item.determination;
+    const bool done = item.classified();
+    switch (column) {
+    case TableColumn:
+        return d.table ? QVariant(QString::number(*d.table)) : QVariant();
+    case CategoryColumn: {
+        QString text = qs(d.categoryText().text.in(language_));
+        if (done && d.classification.exception) {
+            text += qs(say(language_, " (uitzondering)", " (exception)"));
+        }
+        return text;
+    }
+    case ModulesColumn:
+        return qs(d.modules().text.in(language_));
+    case RuleColumn:
+        return done && d.table
+                   ? qs(ruleSentence(*d.table, d.classification.rule, language_, format_, edition_))
+                   : QVariant();
+    case KviTableColumn:
+        if (!done || !item.kvi) {
+            return {};
+        }
+        return item.kvi->applicable ? qs(item.kvi->result.table)
+                                    : qs(say(language_, "n.v.t.", "n/a"));
+    case KviVerdictColumn:
+        if (!done || !item.kvi) {
+            return {};
+        }
+        return item.kvi->applicable ? qs(item.kvi->result.verdictText(language_))
+                                    : qs(say(language_, "niet van toepassing", "not applicable"));
+    case ErrorColumn:
+        return item.error ? qs(item.error->message) : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant EquipmentListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) {
+        return {};
+    }
+    const int column = index.column();
+    if (role == ChoicesRole) {
+        QStringList captions;
+        for (const BiText& caption : choicesOf(column).captions) {
+            captions << qs(caption.in(language_));
+        }
+        return captions;
+    }
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        return column < InputColumns ? inputText(entry(index.row()), column)
+                                     : resultText(index.row(), column);
+    }
+    if (role == Qt::ToolTipRole && (column == RuleColumn || column == ErrorColumn)) {
+        return resultText(index.row(), column);
+    }
+    return {};
+}
+
+bool EquipmentListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) {
+        return false;
+    }
+    ListEntry& e = entries_.at(at(index.row()));
+    const int column = index.column();
+    const Choices& choices = choicesOf(column);
+    QString text = value.toString();
+    if (!choices.words.empty()) {
+        // A choice comes as its caption (what the combo box shows) or as its word.
+        for (std::size_t i = 0; i < choices.captions.size(); ++i) {
+            if (text == qs(choices.captions[i].in(language_))) {
+                text = qs(choices.words[i]);
+            }
+        }
+        if (choiceIndex(column, utf8(text)) < 0) {
+            return false;
+        }
+    }
+    if (e.unread) {
+        if (!editUnread(e, column, text)) {
+            return false;
+        }
+    } else {
+        std::array<std::string, listfile::ColumnCount> cells = listfile::listCells(e.spec);
+        cells[static_cast<std::size_t>(column)] = utf8(text);
+        std::array<std::string_view, listfile::ColumnCount> views;
+        for (std::size_t c = 0; c < views.size(); ++c) {
+            views[c] = cells[c];
+        }
+        ItemSpec spec;
+        if (listfile::readItem(views, language_, spec)) {
+            return false; // the words come from the choices: they always read
+        }
+        e.spec = std::move(spec);
+    }
+    classify(e);
+    changed(index.row());
+    return true;
+}
+
+// The cell takes the text (a number typed in the list's format goes into the row's own), and the
+// row is read again: when it now reads, with numbers in the list's format, it is an item.
+bool EquipmentListModel::editUnread(ListEntry& e, int column, const QString& value) {
+    UnreadRow& unread = *e.unread;
+    const auto c = static_cast<std::size_t>(column);
+    unread.cells[c] = column == listfile::Ps || column == listfile::Size
+                          ? listfile::numberTextIn(utf8(value), format_, unread.format)
+                          : utf8(value);
+    std::array<std::string_view, listfile::ColumnCount> views;
+    for (std::size_t k = 0; k < views.size(); ++k) {
+        views[k] = unread.cells[k];
+    }
+    ItemSpec spec;
+    if (auto reason = listfile::readItem(views, language_, spec)) {
+        unread.problem = std::move(*reason);
+        e.spec.tag = unread.cells[listfile::Tag];
+        return true;
+    }
+    const auto ps = listfile::rewriteNumber(spec.record.designPressureText, unread.format, format_);
+    const auto size = listfile::rewriteNumber(spec.record.sizeText, unread.format, format_);
+    if (!ps || !size) {
+        const ItemOutcome item = listfile::evaluate(spec, unread.format, language_, edition_);
+        unread.problem = item.error ? item.error->message : std::string();
+        e.spec = std::move(spec);
+        return true;
+    }
+    spec.setPressure(*ps);
+    spec.record.sizeText = *size;
+    e.spec = std::move(spec);
+    e.unread.reset();
+    return true;
+}
+
+void EquipmentListModel::classify(ListEntry& e) const {
+    if (e.unread) {
+        e.summary = RowSummary{};
+        e.summary.error = true;
+        return;
+    }
+    e.summary = summaryOf(listfile::evaluate(e.spec, format_, language_, edition_));
+}
+
+void EquipmentListModel::changed(int row) {
+    cached_.reset();
+    cachedRow_ = -1;
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    setModified(true);
+}
+
+void EquipmentListModel::setModified(bool modified) {
+    if (modified_ != modified) {
+        modified_ = modified;
+        emit modifiedChanged(modified);
+    }
+}
+
+int EquipmentListModel::addItem(const ItemSpec& spec) {
+    const int row = rowCount();
+    beginInsertRows({}, row, row);
+    ListEntry e;
+    e.spec = spec;
+    classify(e);
+    entries_.push_back(std::move(e));
+    endInsertRows();
+    setModified(true);
+    return row;
+}
+
+int EquipmentListModel::duplicateRow(int row) {
+    const ListEntry& original = entry(row);
+    ListEntry copy;
+    copy.spec = original.spec;
+    if (original.unread) {
+        copy.unread = std::make_unique<UnreadRow>(*original.unread);
+    }
+    copy.summary = original.summary;
+    beginInsertRows({}, row + 1, row + 1);
+    entries_.insert(entries_.begin() + row + 1, std::move(copy));
+    endInsertRows();
+    cached_.reset();
+    cachedRow_ = -1;
+    setModified(true);
+    return row + 1;
+}
+
+bool EquipmentListModel::removeRows(int row, int count, const QModelIndex& parent) {
+    if (parent.isValid() || row < 0 || count <= 0 || row + count > rowCount()) {
+        return false;
+    }
+    beginRemoveRows({}, row, row + count - 1);
+    entries_.erase(entries_.begin() + row, entries_.begin() + row + count);
+    endRemoveRows();
+    cached_.reset();
+    cachedRow_ = -1;
+    setModified(true);
+    return true;
+}
+
+void EquipmentListModel::setEntries(std::vector<ListEntry> entries) {
+    beginResetModel();
+    entries_ = std::move(entries);
+    cached_.reset();
+    cachedRow_ = -1;
+    endResetModel();
+    setModified(false);
+}
+
+std::vector<ListEntry> EquipmentListModel::entriesFrom(listfile::ListReader& reader,
+                                                       const NumberFormat& fileFormat) const {
+    std::vector<ListEntry> entries;
+    listfile::ListRow row;
+    while (reader.next(row, true)) {
+        ListEntry e;
+        if (!row.problem.empty()) {
+            e.spec.tag = row.spec.tag;
+            e.unread = std::make_unique<UnreadRow>(UnreadRow{
+                std::move(row.problem), row.mapped, row.cells, std::move(row.fields), fileFormat});
+        } else {
+            const auto ps =
+                listfile::rewriteNumber(row.spec.record.designPressureText, fileFormat, format_);
+            const auto size =
+                listfile::rewriteNumber(row.spec.record.sizeText, fileFormat, format_);
+            if (ps && size) {
+                e.spec = row.spec;
+                e.spec.setPressure(*ps);
+                e.spec.record.sizeText = *size;
+            } else {
+                // A number that does not read, or reads two ways, in the file: kept as written.
+                const ItemOutcome item =
+                    listfile::evaluate(row.spec, fileFormat, language_, edition_);
+                e.spec = row.spec;
+                e.unread = std::make_unique<UnreadRow>(
+                    UnreadRow{item.error ? item.error->message : std::string(),
+                              true,
+                              listfile::listCells(row.spec),
+                              {},
+                              fileFormat});
+            }
+        }
+        classify(e);
+        entries.push_back(std::move(e));
+    }
+    return entries;
+}
+
+std::string EquipmentListModel::fileText(const NumberFormat& fileFormat) const {
+    const char delimiter = listfile::delimiterFor(fileFormat);
+    std::string out;
+    out.reserve(entries_.size() * 64 + 128);
+    listfile::appendListHeader(out, delimiter);
+    out.push_back('\n');
+    for (const ListEntry& e : entries_) {
+        if (!e.unread) {
+            listfile::appendListRecord(out, e.spec, format_, fileFormat);
+        } else if (e.unread->mapped) {
+            listfile::appendListCells(out, e.unread->cells, e.unread->format, fileFormat);
+        } else {
+            listfile::appendListFields(out, e.unread->fields, delimiter);
+        }
+        out.push_back('\n');
+    }
+    return out;
+}
+
+bool EquipmentListModel::lessThan(int left, int right, int column) const {
+    const ListEntry& a = entry(left);
+    const ListEntry& b = entry(right);
+    const auto byNumber = [&](auto key) {
+        const double x = key(a);
+        const double y = key(b);
+        if (std::isnan(x) || std::isnan(y)) {
+            return !std::isnan(x) && std::isnan(y);
+        }
+        return x < y;
+    };
+    switch (column) {
+    case listfile::Tag:
+        return a.spec.tag < b.spec.tag;
+    case listfile::Ps:
+    case listfile::Size:
+        return byNumber([&](const ListEntry& e) {
+            if (e.unread) {
+                return std::nan("");
+            }
+            return sortValue(column == listfile::Ps ? e.spec.record.designPressureText
+                                                    : e.spec.record.sizeText,
+                             format_);
+        });
+    case TableColumn:
+        return a.summary.table < b.summary.table;
+    case CategoryColumn:
+    case ModulesColumn:
+        return a.summary.category < b.summary.category;
+    case RuleColumn:
+        return a.summary.rule < b.summary.rule;
+    case KviTableColumn:
+    case KviVerdictColumn:
+        return a.summary.kvi < b.summary.kvi;
+    case ErrorColumn:
+        return a.summary.error < b.summary.error;
+    default:
+        break;
+    }
+    // The option columns: by the order of their choices.
+    const auto c = static_cast<std::size_t>(column);
+    const auto cellOf = [&](const ListEntry& e) {
+        return e.unread ? (e.unread->mapped ? e.unread->cells[c] : std::string())
+                        : listfile::listCells(e.spec)[c];
+    };
+    return choiceIndex(column, cellOf(a)) < choiceIndex(column, cellOf(b));
+}
+
+EquipmentListProxy::EquipmentListProxy(EquipmentListModel& model, QObject* parent)
+    : QSortFilterProxyModel(parent), model_(model) {
+    setSourceModel(&model);
+}
+
+void EquipmentListProxy::setFilter(ListFilter filter) {
+    filter_ = filter;
+    // Rebuilt as a whole: taking tens of thousands of scattered rows out one range at a time
+    // (invalidateFilter) takes seconds on a large list.
+    invalidate();
+}
+
+bool EquipmentListProxy::filterAcceptsRow(int sourceRow,
+                                          const QModelIndex& /*sourceParent*/) const {
+    const RowSummary& s = model_.entry(sourceRow).summary;
+    switch (filter_) {
+    case ListFilter::All:
+        return true;
+    case ListFilter::Errors:
+        return s.error;
+    case ListFilter::CategoryIIIandIV:
+        return !s.error &&
+               (s.category == CategoryCode::CatIII || s.category == CategoryCode::CatIV);
+    case ListFilter::CategoryIV:
+        return !s.error && s.category == CategoryCode::CatIV;
+    case ListFilter::KviCompulsory:
+        return s.kvi == static_cast<std::int8_t>(KviVerdict::Compulsory) ||
+               s.kvi == static_cast<std::int8_t>(KviVerdict::CompulsoryException);
+    }
+    return true;
+}
+
+bool EquipmentListProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    return model_.lessThan(left.row(), right.row(), left.column());
+}
+
+} // namespace keturo::ui

@@ -1,0 +1,406 @@
+// The equipment list through its model and its window: an edit classifies the row again, items
+// go from the wizard to the list and back, files round-trip in the batch format on both screen
+// sets, unsaved changes are asked about, a failed save keeps the old file, filter and sort.
+
+#include "common/file_size_limit.h"
+#include "common/ui_fixture.h"
+#include "listfile/list_file.h"
+#include "ui/equipment_list_window.h"
+#include "ui/main_screen.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using keturo::Language;
+using keturo::test::UiFixture;
+using keturo::ui::EquipmentListModel;
+using keturo::ui::EquipmentListWindow;
+using keturo::ui::ListFilter;
+namespace listfile = keturo::listfile;
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeAll(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), content.size());
+}
+
+} // namespace
+
+class EquipmentListTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<UiFixture> fx;
+    std::unique_ptr<keturo::platform::FakeFileDialogs> files;
+    std::unique_ptr<keturo::platform::FakeTextQuestion> question;
+    std::unique_ptr<keturo::platform::FakeProgress> progress;
+    std::unique_ptr<keturo::ui::EquipmentLists> lists;
+    QTemporaryDir folder;
+
+    EquipmentListWindow* openList(Language language) { return lists->open(language); }
+    QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+    static QString cell(EquipmentListModel& model, int row, int column) {
+        return model.data(model.index(row, column), Qt::DisplayRole).toString();
+    }
+    static bool edit(EquipmentListModel& model, int row, int column, const QString& value) {
+        return model.setData(model.index(row, column), value, Qt::EditRole);
+    }
+    // A list of three rows typed in: a vessel, a pipe, and one with a letter for its size.
+    static void typeRows(EquipmentListModel& model, const QStringList& ps) {
+        const char* tags[] = {"-P1", "=A", "'=B"};
+        for (int row = 0; row < 3; ++row) {
+            listfile::ItemSpec spec;
+            spec.record = listfile::blankRecord();
+            spec.tag = tags[row];
+            spec.setPressure(ps.at(row).toStdString());
+            spec.record.sizeText = row == 2 ? "x" : "100";
+            spec.record.type =
+                row == 1 ? keturo::EquipmentType::Piping : keturo::EquipmentType::Vessel;
+            model.addItem(spec);
+        }
+    }
+
+private slots:
+    void init() {
+        fx = std::make_unique<UiFixture>();
+        files = std::make_unique<keturo::platform::FakeFileDialogs>();
+        question = std::make_unique<keturo::platform::FakeTextQuestion>();
+        progress = std::make_unique<keturo::platform::FakeProgress>();
+        lists = std::make_unique<keturo::ui::EquipmentLists>(
+            *fx->context, keturo::ui::ListSeams{*files, *question, *progress});
+        lists->install();
+    }
+    void cleanup() {
+        if (EquipmentListWindow* window = lists->window()) {
+            window->model().setModified(false);
+            window->close();
+        }
+        fx->closeAll();
+        KETURO_VERIFY_CLEAN(*fx);
+        lists.reset();
+        fx.reset();
+    }
+
+    void anEditClassifiesTheRowAgain() {
+        EquipmentListWindow* window = openList(Language::Dutch);
+        EquipmentListModel& model = window->model();
+        typeRows(model, {"10", "10", "10"});
+        QCOMPARE(cell(model, 0, EquipmentListModel::TableColumn), QStringLiteral("1"));
+        QCOMPARE(cell(model, 0, EquipmentListModel::CategoryColumn), QStringLiteral("III"));
+        // A larger pressure moves the vessel up; the rule column says why in words.
+        QVERIFY(edit(model, 0, listfile::Ps, QStringLiteral("250,5")));
+        QCOMPARE(cell(model, 0, EquipmentListModel::CategoryColumn), QStringLiteral("IV"));
+        QVERIFY(
+            cell(model, 0, EquipmentListModel::RuleColumn).startsWith(QStringLiteral("Tabel 1")));
+        // The type as the combo box shows it: the pipe of row 0 now uses table 6.
+        QVERIFY(edit(model, 0, listfile::Type, QStringLiteral("Leiding")));
+        QCOMPARE(cell(model, 0, listfile::Type), QStringLiteral("Leiding"));
+        QCOMPARE(cell(model, 0, EquipmentListModel::TableColumn), QStringLiteral("6"));
+        QVERIFY(!edit(model, 0, listfile::Type, QStringLiteral("Tank")));
+        // A number that reads two ways is the row's error, as in a list file.
+        QVERIFY(edit(model, 0, listfile::Ps, QStringLiteral("1.500")));
+        QCOMPARE(cell(model, 0, EquipmentListModel::CategoryColumn), QStringLiteral("?"));
+        QVERIFY(cell(model, 0, EquipmentListModel::ErrorColumn).contains(QStringLiteral("1.500")));
+        QVERIFY(
+            cell(model, 2, EquipmentListModel::ErrorColumn).contains(QStringLiteral("numerieke")));
+        QVERIFY(model.isModified());
+        QVERIFY(window->windowTitle().contains(QLatin1Char('*')));
+
+        // Through the view: F2 on the state of row 1 opens a combo box of its choices; the
+        // choice taken classifies the row (liquid piping: table 8).
+        window->show();
+        QTableView* view = window->table();
+        view->setCurrentIndex(window->proxy().mapFromSource(model.index(1, listfile::State)));
+        QTest::keyClick(view, Qt::Key_F2);
+        auto* box = view->viewport()->findChild<QComboBox*>();
+        QVERIFY(box != nullptr);
+        QCOMPARE(box->count(), 2);
+        QCOMPARE(box->currentText(), QStringLiteral("Gas"));
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(cell(model, 1, listfile::State), QStringLiteral("Vloeistof"));
+        QCOMPARE(cell(model, 1, EquipmentListModel::TableColumn), QStringLiteral("8"));
+        // A number typed in place, in the screen's own way.
+        view->setCurrentIndex(window->proxy().mapFromSource(model.index(1, listfile::Size)));
+        QTest::keyClick(view, Qt::Key_F2);
+        auto* line = view->viewport()->findChild<QLineEdit*>();
+        QVERIFY(line != nullptr);
+        QCOMPARE(line->text(), QStringLiteral("100"));
+        line->setText(QStringLiteral("0,5"));
+        QTest::keyClick(line, Qt::Key_Return); // committed once the events are handled
+        QTRY_COMPARE(cell(model, 1, listfile::Size), QStringLiteral("0,5"));
+        QCOMPARE(cell(model, 1, EquipmentListModel::CategoryColumn),
+                 QStringLiteral("Art. 3, par. 3"));
+    }
+
+    void addsTheWizardsItemAndOpensARowInTheWizard() {
+        keturo::ui::MainScreen* screen = fx->openMain(Language::English);
+        auto* add = screen->findChild<QAction*>(QStringLiteral("mnuAddToList"));
+        QVERIFY(add != nullptr);
+        QVERIFY(!add->isEnabled()); // nothing determined yet
+        QCOMPARE(add->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+        screen->findChild<QRadioButton*>(QStringLiteral("optOverig"))->click();
+        screen->findChild<QPushButton*>(QStringLiteral("cmdBepaaltabel"))->click();
+        keturo::test::typeInto(screen->findChild<QLineEdit*>(QStringLiteral("txtDruk")),
+                               QStringLiteral("30"));
+        keturo::test::typeInto(screen->findChild<QLineEdit*>(QStringLiteral("txtVolume")),
+                               QStringLiteral("2500"));
+        screen->findChild<QPushButton*>(QStringLiteral("cmdCat"))->click();
+        QVERIFY(add->isEnabled());
+        const QString category = screen->findChild<QLabel*>(QStringLiteral("lblCat"))->text();
+
+        question->answers.push_back(QStringLiteral("=V-101"));
+        add->trigger();
+        EquipmentListWindow* window = lists->window();
+        QVERIFY(window != nullptr);
+        QCOMPARE(question->asked.size(), 1);
+        EquipmentListModel& model = window->model();
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(cell(model, 0, listfile::Tag), QStringLiteral("=V-101"));
+        QCOMPARE(cell(model, 0, listfile::Group), QStringLiteral("2"));
+        QCOMPARE(cell(model, 0, EquipmentListModel::CategoryColumn), category);
+        // Cancelling the tag adds nothing.
+        add->trigger();
+        QCOMPARE(model.rowCount(), 1);
+
+        // A row of the list opened: the wizard's steps hold it and step 4 has run.
+        listfile::ItemSpec pipe;
+        pipe.record = listfile::blankRecord();
+        pipe.record.type = keturo::EquipmentType::Piping;
+        pipe.record.state = keturo::FluidState::Liquid;
+        pipe.setPressure("600");
+        pipe.record.sizeText = "250";
+        pipe.record.designTempAbove350 = true;
+        const int row = model.addItem(pipe);
+        window->table()->setCurrentIndex(window->proxy().mapFromSource(model.index(row, 0)));
+        QTest::keyClick(window->table(), Qt::Key_Return);
+        QCOMPARE(screen->findChild<QLabel*>(QStringLiteral("lblTabelbepaling"))->text(),
+                 cell(model, row, EquipmentListModel::TableColumn));
+        QVERIFY(screen->findChild<QRadioButton*>(QStringLiteral("optTdJa"))->isChecked());
+        QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("txtDruk"))->text(),
+                 QStringLiteral("600"));
+        QCOMPARE(screen->findChild<QLabel*>(QStringLiteral("lblCat"))->text(),
+                 cell(model, row, EquipmentListModel::CategoryColumn));
+        QVERIFY(screen->findChild<QWidget*>(QStringLiteral("fraCatmod"))->isVisible());
+        // One list per program: the menu brings the same window forward.
+        screen->findChild<QAction*>(QStringLiteral("mnuEquipmentList"))->trigger();
+        QCOMPARE(lists->window(), window);
+    }
+
+    void roundTripsInTheBatchFormatOnBothScreenSets_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QStringList>("ps");
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QByteArray>("firstRow");
+        QTest::newRow("Dutch") << Language::Dutch << QStringList{"2,5", "1.500", "0,010"}
+                               << QByteArray("tag;type;state;group;ps;size;unstable;ts350;kvi;"
+                                             "kvi_class;kvi_purpose\n")
+                               << QByteArray("'-P1;vessel;gas;1;2,5;100;no;no;no;;\n");
+        QTest::newRow("English") << Language::English << QStringList{"2.5", "1,500", "0.010"}
+                                 << QByteArray("tag,type,state,group,ps,size,unstable,ts350,kvi,"
+                                               "kvi_class,kvi_purpose\n")
+                                 << QByteArray("'-P1,vessel,gas,1,2.5,100,no,no,no,,\n");
+    }
+    void roundTripsInTheBatchFormatOnBothScreenSets() {
+        QFETCH(Language, language);
+        QFETCH(QStringList, ps);
+        QFETCH(QByteArray, header);
+        QFETCH(QByteArray, firstRow);
+        // The screens' numbers follow the locale, as on the main screen.
+        fx->context->numberFormat = language == Language::Dutch ? keturo::NumberFormat::comma()
+                                                                : keturo::NumberFormat::dot();
+        EquipmentListWindow* window = openList(language);
+        typeRows(window->model(), ps);
+        QVERIFY(window->saveFile(path("list.csv")));
+        const QByteArray saved = readAll(path("list.csv"));
+        QVERIFY2(saved.startsWith(header + firstRow), saved.constData());
+        QVERIFY(!window->model().isModified());
+        QCOMPARE(fx->settings.value(QStringLiteral("EquipmentList"), QStringLiteral("Recent1")),
+                 QFileInfo(path("list.csv")).absoluteFilePath());
+
+        // Read back: the same rows, the tags without their guards, errors as they were.
+        window->model().setEntries({});
+        QVERIFY(window->openFile(path("list.csv")));
+        EquipmentListModel& model = window->model();
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(cell(model, 0, listfile::Tag), QStringLiteral("-P1"));
+        QCOMPARE(cell(model, 1, listfile::Tag), QStringLiteral("=A"));
+        QCOMPARE(cell(model, 2, listfile::Tag), QStringLiteral("'=B"));
+        QCOMPARE(cell(model, 0, listfile::Ps), ps.at(0));
+        QVERIFY(cell(model, 1, EquipmentListModel::ErrorColumn).contains(ps.at(1)));
+        QVERIFY(!cell(model, 2, EquipmentListModel::ErrorColumn).isEmpty());
+        // Saved again, byte for byte the same file.
+        QVERIFY(window->saveFile(path("again.csv")));
+        QCOMPARE(readAll(path("again.csv")), saved);
+    }
+
+    void opensTheOtherScreenSetsFileAndKeepsAnUnreadableOne() {
+        writeAll(path("english.csv"), "tag,type,state,group,ps,size\n"
+                                      "T1,vessel,gas,1,2.5,100\n"
+                                      "T2,tank,gas,1,1,1\n"
+                                      "T3,vessel,gas,1,\"1,500\",1\n"
+                                      "T4,vessel,gas\n");
+        fx->context->numberFormat = keturo::NumberFormat::comma();
+        EquipmentListWindow* window = openList(Language::Dutch);
+        QVERIFY(window->openFile(path("english.csv")));
+        EquipmentListModel& model = window->model();
+        QCOMPARE(model.rowCount(), 4);
+        QCOMPARE(cell(model, 0, listfile::Ps), QStringLiteral("2,5"));
+        QVERIFY(cell(model, 1, EquipmentListModel::ErrorColumn).contains(QStringLiteral("tank")));
+        QVERIFY(cell(model, 2, EquipmentListModel::ErrorColumn).contains(QStringLiteral("1,500")));
+        QVERIFY(
+            cell(model, 3, EquipmentListModel::ErrorColumn).contains(QStringLiteral("3 velden")));
+        // The unknown word mended in place: the row becomes an item.
+        QVERIFY(edit(model, 1, listfile::Type, QStringLiteral("Drukvat")));
+        QCOMPARE(cell(model, 1, EquipmentListModel::ErrorColumn), QString());
+        QCOMPARE(cell(model, 1, EquipmentListModel::TableColumn), QStringLiteral("1"));
+
+        // A file that is no list leaves the open list as it was, and says so.
+        writeAll(path("bad.csv"), "name,colour\nx,y\n");
+        window->model().setModified(false);
+        fx->dialogs.answerOk();
+        QVERIFY(!window->openFile(path("bad.csv")));
+        QCOMPARE(model.rowCount(), 4);
+        QVERIFY(
+            fx->dialogs.messages().last().message.text.contains(QStringLiteral("niet veranderd")));
+        QVERIFY(!window->openFile(path("missing.csv")));
+        fx->dialogs.clear();
+    }
+
+    void asksAboutUnsavedChangesOnClose() {
+        keturo::ui::MainScreen* screen = fx->openMain(Language::Dutch);
+        EquipmentListWindow* window = openList(Language::Dutch);
+        typeRows(window->model(), {"1", "1", "1"});
+        // Cancel keeps the list and the main screen open.
+        fx->dialogs.answerCancel();
+        QVERIFY(!screen->close());
+        QVERIFY(window->isVisible());
+        QVERIFY(screen->isVisible());
+        const auto& asked = fx->dialogs.messages().last().message;
+        QCOMPARE(asked.title, QStringLiteral("Keturo"));
+        QCOMPARE(asked.buttons, keturo::platform::MessageButtons::OkCancel);
+        QVERIFY(asked.text.startsWith(QStringLiteral("De apparatenlijst heeft wijzigingen")));
+        // OK lets the changes go: the list closes, and so may the main screen.
+        fx->dialogs.answerOk();
+        QVERIFY(window->close());
+        QTRY_VERIFY(lists->window() == nullptr);
+        QVERIFY(screen->close());
+        fx->dialogs.clear();
+    }
+
+    void aFailedSaveKeepsTheOldFile() {
+        EquipmentListWindow* window = openList(Language::English);
+        writeAll(path("plant.csv"), "the old list\n");
+        for (int i = 0; i < 400; ++i) {
+            typeRows(window->model(), {"10", "10", "10"});
+        }
+        {
+            const keturo::test::FileSizeLimit limit(1024);
+            fx->dialogs.answerOk();
+            QVERIFY(!window->saveFile(path("plant.csv")));
+        }
+        QCOMPARE(readAll(path("plant.csv")), QByteArray("the old list\n"));
+        QVERIFY(window->model().isModified());
+        QVERIFY(fx->dialogs.messages().last().message.text.contains(
+            QStringLiteral("The file that was there has not changed")));
+        // Nothing left beside it either.
+        QCOMPARE(
+            QDir(folder.path()).entryList({QStringLiteral("*plant*")}, QDir::Files | QDir::Hidden),
+            QStringList{"plant.csv"});
+        fx->dialogs.clear();
+    }
+
+    void exportsTheClassifiedListTheRegisterAndTheReports() {
+        fx->context->numberFormat = keturo::NumberFormat::dot();
+        EquipmentListWindow* window = openList(Language::English);
+        typeRows(window->model(), {"10", "10", "10"}); // the third row has an error
+        QVERIFY(window->exportClassified(path("classified.csv")));
+        const QList<QByteArray> lines = readAll(path("classified.csv")).split('\n');
+        QCOMPARE(lines.at(0), QByteArray("tag,table,category,exception,modules,product,rule,"
+                                         "kvi_table,kvi_verdict,kvi_care_note,error"));
+        QCOMPARE(lines.at(1),
+                 QByteArray("'-P1,1,III,false,\"B1+D, B1+F, B+E, B+C1, H\",1000,5,,,,"));
+        QVERIFY(lines.at(3).startsWith("''=B,1,?,"));
+
+        // The register: every row on its page, the progress told of it.
+        QVERIFY(window->exportRegister(path("register.pdf")));
+        QVERIFY(readAll(path("register.pdf")).startsWith("%PDF"));
+        QCOMPARE(progress->maximums.last(), 1);
+        // Cancelled: no file, and an old one stays.
+        writeAll(path("register.pdf"), "old");
+        progress->cancelAt = 0;
+        QVERIFY(!window->exportRegister(path("register.pdf")));
+        QCOMPARE(readAll(path("register.pdf")), QByteArray("old"));
+        progress->cancelAt = -1;
+
+        // The reports: a page for every row without an error; Cancel part-way leaves no file.
+        QVERIFY(window->exportReports(path("reports.pdf")));
+        QCOMPARE(progress->maximums.last(), 3);
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {path("reports.pdf")});
+        QVERIFY(info.waitForFinished(30000));
+        QVERIFY(info.readAllStandardOutput().contains("Pages:           2"));
+        progress->cancelAt = 1;
+        QVERIFY(!window->exportReports(path("cancelled.pdf")));
+        QVERIFY(!QFile::exists(path("cancelled.pdf")));
+    }
+
+    void filtersAndSorts() {
+        fx->context->numberFormat = keturo::NumberFormat::dot();
+        EquipmentListWindow* window = openList(Language::English);
+        EquipmentListModel& model = window->model();
+        typeRows(model, {"500", "0.2", "5"}); // IV, not applicable, an error
+        listfile::ItemSpec small;
+        small.record = listfile::blankRecord();
+        small.tag = "B";
+        small.setPressure("5");
+        small.record.sizeText = "10";
+        model.addItem(small); // 50 bar.L: not category III or IV
+        auto& proxy = window->proxy();
+        proxy.setFilter(ListFilter::Errors);
+        QCOMPARE(proxy.rowCount(), 1);
+        QCOMPARE(proxy.data(proxy.index(0, listfile::Tag)).toString(), QStringLiteral("'=B"));
+        proxy.setFilter(ListFilter::CategoryIIIandIV);
+        QCOMPARE(proxy.rowCount(), 1);
+        QCOMPARE(proxy.data(proxy.index(0, listfile::Tag)).toString(), QStringLiteral("-P1"));
+        proxy.setFilter(ListFilter::All);
+        QCOMPARE(proxy.rowCount(), 4);
+        // By PS as numbers: 5 before 500.
+        window->table()->sortByColumn(listfile::Ps, Qt::AscendingOrder);
+        QStringList order;
+        for (int row = 0; row < proxy.rowCount(); ++row) {
+            order << proxy.data(proxy.index(row, listfile::Ps)).toString();
+        }
+        QCOMPARE(order, (QStringList{"0.2", "5", "5", "500"}));
+        window->table()->sortByColumn(EquipmentListModel::CategoryColumn, Qt::DescendingOrder);
+        QCOMPARE(proxy.data(proxy.index(0, EquipmentListModel::CategoryColumn)).toString(),
+                 QStringLiteral("IV"));
+        // Duplicate and delete go by the selected rows, whatever the sorting.
+        window->table()->selectRow(0);
+        window->findChild<QAction*>(QStringLiteral("mnuDuplicate"))->trigger();
+        QCOMPARE(model.rowCount(), 5);
+        window->table()->selectRow(0);
+        window->findChild<QAction*>(QStringLiteral("mnuDelete"))->trigger();
+        QCOMPARE(model.rowCount(), 4);
+    }
+};
+
+QTEST_MAIN(EquipmentListTest)
+#include "equipment_list_test.moc"
