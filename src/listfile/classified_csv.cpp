@@ -13,7 +13,7 @@ std::string_view boolText(bool value) {
 
 std::string_view csvHeader() {
     return "tag,table,category,exception,modules,product,rule,kvi_table,kvi_verdict,kvi_care_note,"
-           "error";
+           "error,directive";
 }
 
 std::string itemCsvRow(const ItemOutcome& item, Language language) {

@@ -334,9 +334,9 @@ private slots:
         QVERIFY(window->exportClassified(path("classified.csv")));
         const QList<QByteArray> lines = readAll(path("classified.csv")).split('\n');
         QCOMPARE(lines.at(0), QByteArray("tag,table,category,exception,modules,product,rule,"
-                                         "kvi_table,kvi_verdict,kvi_care_note,error"));
+                                         "kvi_table,kvi_verdict,kvi_care_note,error,directive"));
         QCOMPARE(lines.at(1),
-                 QByteArray("'-P1,1,III,false,\"B1+D, B1+F, B+E, B+C1, H\",1000,5,,,,"));
+                 QByteArray("'-P1,1,III,false,\"B1+D, B1+F, B+E, B+C1, H\",1000,5,,,,,97/23/EC"));
         QVERIFY(lines.at(3).startsWith("''=B,1,?,"));
 
         // The register: every row on its page, the progress told of it.
