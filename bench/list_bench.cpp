@@ -79,6 +79,7 @@ int main(int argc, char* argv[]) {
                                 DirectiveEdition::Ped97_23_EC,
                                 {},
                                 {},
+                                {},
                                 {}};
     ui::EquipmentLists lists(context, {files, question, progress});
     const double before = peakMegabytes();

@@ -145,6 +145,7 @@ int main(int argc, char* argv[]) {
                                         keturo::widgets::rememberedEdition(settings),
                                         {},
                                         {},
+                                        {},
                                         {}};
     context.loadMainScreen = [&context, &printer, &qtTexts](keturo::Language language) {
         printer.setLanguage(language); // the printer's own messages follow the screens

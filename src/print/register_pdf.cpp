@@ -1,5 +1,6 @@
 #include "print/register_pdf.h"
 
+#include "engine/rule_text.h"
 #include "print/item_page.h"
 #include "print/page_painter.h"
 #include "print/pdf_file.h"
@@ -8,8 +9,11 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <utility>
 
 namespace keturo::print {
 
@@ -91,6 +95,131 @@ void drawCell(QPainter& painter, const QFontMetricsF& metrics, double x, double 
     painter.drawText(QPointF(x, y + metrics.ascent()), shown);
 }
 
+// At most this many lines for one text of an item; only a text longer than any real tag, error
+// or name (a list's field may hold a megabyte) is cut off, with "…" at the end.
+constexpr int kMaxCellLines = 6;
+
+// The lines `text` takes in a column of `width`: broken after the commas of a list when each of
+// its parts fits (a module's name stays whole), otherwise after spaces, and a word wider than the
+// column between its characters.
+QStringList wrapped(const QFontMetricsF& metrics, const QString& text, double width) {
+    const double room = width - 60;
+    if (metrics.horizontalAdvance(text) <= room) {
+        return {text};
+    }
+    // The parts of a list keep their commas; lines are joined again with a space.
+    QStringList words = text.split(QStringLiteral(", "));
+    for (qsizetype w = 0; w + 1 < words.size(); ++w) {
+        words[w] += QLatin1Char(',');
+    }
+    if (words.size() < 2 || std::any_of(words.cbegin(), words.cend(), [&](const QString& word) {
+            return metrics.horizontalAdvance(word) > room;
+        })) {
+        words = text.split(QLatin1Char(' '));
+    }
+    QStringList lines;
+    QString current;
+    bool cut = false;
+    for (QString word : words) {
+        if (lines.size() >= kMaxCellLines) {
+            cut = true;
+            break;
+        }
+        const QString joined = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+        if (metrics.horizontalAdvance(joined) <= room) {
+            current = joined;
+            continue;
+        }
+        if (!current.isEmpty()) {
+            lines << current;
+        }
+        while (word.size() > 1 && metrics.horizontalAdvance(word) > room) {
+            qsizetype fits = 1;
+            while (fits + 1 < word.size() &&
+                   metrics.horizontalAdvance(word.left(fits + 1)) <= room) {
+                ++fits;
+            }
+            lines << word.left(fits);
+            word = word.mid(fits);
+        }
+        current = word;
+    }
+    if (!cut) {
+        lines << current;
+    }
+    if (cut || lines.size() > kMaxCellLines) {
+        lines = lines.mid(0, kMaxCellLines);
+        lines.last() =
+            metrics.elidedText(lines.last() + QStringLiteral(" \u2026"), Qt::ElideRight, room);
+    }
+    return lines;
+}
+
+// One block of the register's body: an item's line (its texts, each in its column, on as many
+// lines as the longest needs), or a line of the list of rules.
+struct Block {
+    struct Cell {
+        double x = 0;
+        QStringList lines;
+    };
+    std::vector<Cell> cells;
+    bool bold = false;
+    int height = 1; // in lines
+
+    void add(const QFontMetricsF& metrics, double x, double width, const QString& text) {
+        cells.push_back({x, wrapped(metrics, text, width)});
+        height = std::max(height, static_cast<int>(cells.back().lines.size()));
+    }
+};
+
+Block itemBlock(const RegisterLine& line, Language language, const QFontMetricsF& metrics) {
+    const std::array<const QString*, 11> texts{
+        &line.tag,   &line.type,     &line.state,   &line.group, &line.ps, &line.size,
+        &line.table, &line.category, &line.modules, &line.rule,  &line.kvi};
+    Block block;
+    double x = kMargin;
+    for (std::size_t c = 0; c < kColumns.size(); ++c) {
+        // An item with an error shows it in place of its results.
+        if (!line.error.isEmpty() && c == 7) {
+            block.add(metrics, x, kSheetWidth - kMargin - x,
+                      qs(say(language, "Fout: ", "Error: ")) + line.error);
+            break;
+        }
+        block.add(metrics, x, kColumns[c].width, *texts[c]);
+        x += kColumns[c].width;
+    }
+    return block;
+}
+
+// After the items: each rule that decided one of them, in words, once, in the order of the
+// tables and their rules.
+std::vector<Block> ruleBlocks(const std::vector<RegisterLine>& lines, Language language,
+                              const QFontMetricsF& metrics, const QFontMetricsF& boldMetrics) {
+    std::map<std::pair<int, int>, QString> rules;
+    for (const RegisterLine& line : lines) {
+        if (!line.ruleText.isEmpty()) {
+            rules.emplace(std::pair(line.tableNumber, line.ruleNumber), line.ruleText);
+        }
+    }
+    std::vector<Block> blocks;
+    if (rules.empty()) {
+        return blocks;
+    }
+    const double width = kSheetWidth - 2 * kMargin;
+    blocks.emplace_back(); // a free line between the items and the rules
+    Block heading;
+    heading.bold = true;
+    heading.add(boldMetrics, kMargin, width,
+                qs(say(language, "De beslissende regels", "The deciding rules")));
+    blocks.push_back(heading);
+    for (const auto& [key, text] : rules) {
+        Block rule;
+        rule.add(metrics, kMargin, width, text);
+        blocks.push_back(rule);
+    }
+    return blocks;
+}
+
 } // namespace
 
 RegisterLine registerLine(const listfile::ItemSpec& spec, const listfile::ItemOutcome& item,
@@ -126,6 +255,12 @@ RegisterLine registerLine(const listfile::ItemSpec& spec, const listfile::ItemOu
     }
     line.modules = qs(modulesFor(d.classification.category, edition).text.in(language));
     line.rule = QString::number(d.classification.rule);
+    if (d.table) {
+        line.tableNumber = *d.table;
+        line.ruleNumber = d.classification.rule;
+        line.ruleText =
+            qs(ruleSentence(*d.table, d.classification.rule, language, item.format, edition));
+    }
     if (item.kvi) {
         line.kvi = item.kvi->applicable
                        ? qs(item.kvi->result.verdictText(language)) +
@@ -148,14 +283,34 @@ RegisterResult writeRegister(const QString& path, const std::vector<RegisterLine
         result.error = file.errorString();
         return result;
     }
-    const int first = rowsPerPage(true);
-    const int other = rowsPerPage(false);
     const auto count = static_cast<int>(lines.size());
-    const int pages = count <= first ? 1 : 1 + (count - first + other - 1) / other;
     const QFont plain = registerFont();
     const QFont bold = registerFont(true);
     const QFontMetricsF plainMetrics(plain);
     const QFontMetricsF boldMetrics(bold);
+
+    // The body, then the pages it takes: an item's block is never split over two pages.
+    std::vector<Block> blocks;
+    blocks.reserve(lines.size());
+    for (const RegisterLine& line : lines) {
+        blocks.push_back(itemBlock(line, language, plainMetrics));
+    }
+    for (Block& rule : ruleBlocks(lines, language, plainMetrics, boldMetrics)) {
+        blocks.push_back(std::move(rule));
+    }
+    std::vector<std::size_t> pageStarts{0};
+    int used = 0;
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        const int room = rowsPerPage(pageStarts.size() == 1);
+        if (used > 0 && used + blocks[b].height > room) {
+            pageStarts.push_back(b);
+            used = 0;
+        }
+        used += blocks[b].height;
+    }
+    pageStarts.push_back(blocks.size());
+    const auto pages = static_cast<int>(pageStarts.size()) - 1;
+
     const QString title =
         qs(say(language, "Register van drukapparatuur", "Register of pressure equipment")) +
         QStringLiteral(" — ") + qs(editionTexts(edition).directive.in(language));
@@ -164,14 +319,12 @@ RegisterResult writeRegister(const QString& path, const std::vector<RegisterLine
             .arg(version, dateText(date, language), QString::number(count),
                  qs(say(language, count == 1 ? "item" : "items", count == 1 ? "item" : "items")));
     const QString totals = totalsText(lines, language, edition);
-    int next = 0;
     for (int page = 1; page <= pages; ++page) {
         if (progress && !progress(page, pages)) {
             file.discard();
             result.cancelled = true;
             return result;
         }
-        const int rows = std::min(page == 1 ? first : other, count - next);
         const auto drawPage = [&](QPainter& painter) {
             double y = kMargin;
             painter.setFont(bold);
@@ -193,24 +346,19 @@ RegisterResult writeRegister(const QString& path, const std::vector<RegisterLine
             }
             y += kLineHeight;
             painter.drawLine(QPointF(kMargin, y - 20), QPointF(kSheetWidth - kMargin, y - 20));
-            painter.setFont(plain);
-            for (int i = 0; i < rows; ++i) {
-                const RegisterLine& line = lines[static_cast<std::size_t>(next + i)];
-                const std::array<const QString*, 11> cells{
-                    &line.tag,   &line.type,     &line.state,   &line.group, &line.ps, &line.size,
-                    &line.table, &line.category, &line.modules, &line.rule,  &line.kvi};
-                x = kMargin;
-                for (std::size_t c = 0; c < kColumns.size(); ++c) {
-                    // An item with an error shows it in place of its results.
-                    if (!line.error.isEmpty() && c == 7) {
-                        drawCell(painter, plainMetrics, x, y, kSheetWidth - kMargin - x,
-                                 qs(say(language, "Fout: ", "Error: ")) + line.error);
-                        break;
+            const auto page0 = static_cast<std::size_t>(page - 1);
+            for (std::size_t b = pageStarts[page0]; b < pageStarts[page0 + 1]; ++b) {
+                const Block& block = blocks[b];
+                painter.setFont(block.bold ? bold : plain);
+                const QFontMetricsF& metrics = block.bold ? boldMetrics : plainMetrics;
+                for (const Block::Cell& cell : block.cells) {
+                    double lineTop = y;
+                    for (const QString& text : cell.lines) {
+                        painter.drawText(QPointF(cell.x, lineTop + metrics.ascent()), text);
+                        lineTop += kLineHeight;
                     }
-                    drawCell(painter, plainMetrics, x, y, kColumns[c].width, *cells[c]);
-                    x += kColumns[c].width;
                 }
-                y += kLineHeight;
+                y += block.height * kLineHeight;
             }
             const QString number =
                 qs(say(language, "pagina %1 van %2", "page %1 of %2")).arg(page).arg(pages);
@@ -223,7 +371,6 @@ RegisterResult writeRegister(const QString& path, const std::vector<RegisterLine
             file.discard();
             return result;
         }
-        next += rows;
     }
     if (!file.finish()) {
         result.error = file.errorString();

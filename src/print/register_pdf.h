@@ -2,8 +2,10 @@
 // The register of an equipment list as a PDF: A4 landscape, one line per item (tag, type, state,
 // group, PS, V or DN, table, category, modules, deciding rule, KVI verdict; an item with an error
 // shows its error instead of its results), a heading with the program's version, the date and
-// the number of items, the totals per category on the first page, and "page N of M" on every
-// page. Vector text, written safely (PdfFile). The desktop program's list and keturo-cli batch
+// the number of items, the totals per category on the first page, the deciding rules in words
+// after the items, and "page N of M" on every page. A text wider than its column goes on over
+// more lines of the item rather than being cut off. Vector text, written safely (PdfFile). The
+// desktop program's list and keturo-cli batch
 // --register write it alike.
 
 #include "engine/directive_edition.h"
@@ -21,6 +23,10 @@ struct RegisterLine {
     QString tag, type, state, group, ps, size, table, category, modules, rule, kvi;
     QString error; // the row's error; its results are not shown
     CategoryCode code = CategoryCode::Undetermined;
+    // The deciding rule in words, listed once per rule after the items (empty: none).
+    QString ruleText;
+    int tableNumber = 0;
+    int ruleNumber = 0;
 };
 
 // The line of an item. `readable`: the row was read as an item (otherwise only its tag and

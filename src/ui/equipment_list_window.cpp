@@ -599,6 +599,11 @@ void EquipmentLists::install() {
         }
     };
     context_.closeEquipmentList = [this] { return close(); };
+    context_.editionChanged = [this] {
+        if (window_) {
+            window_->model().setEdition(context_.edition);
+        }
+    };
 }
 
 EquipmentListWindow* EquipmentLists::open(Language language) {

@@ -361,6 +361,9 @@ void MainScreen::chooseEdition(bool names2014) {
     }
     showEditionTexts();
     present();
+    if (context_.editionChanged) {
+        context_.editionChanged();
+    }
 }
 
 void MainScreen::showEditionTexts() {

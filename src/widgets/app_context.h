@@ -40,6 +40,9 @@ struct AppContext {
     // Asked before a main screen closes: closes the list, asking about unsaved changes first;
     // false when the user keeps it open (the main screen then stays open too).
     std::function<bool()> closeEquipmentList;
+    // Called after the View menu chose another edition, so that the open equipment list names
+    // its categories and modules as the main screen does; none: nothing.
+    std::function<void()> editionChanged;
 };
 
 // The File-menu item of the main and KVI screens that opens the equipment list.

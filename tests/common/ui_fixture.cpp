@@ -51,6 +51,7 @@ UiFixture::UiFixture() : clock(QDateTime(QDate(2010, 1, 15), QTime(9, 30))) {
                             DirectiveEdition::Ped97_23_EC,
                             {},
                             {},
+                            {},
                             {}});
     context->loadMainScreen = [this](Language language) {
         return ui::loadMainScreen(*context, language);

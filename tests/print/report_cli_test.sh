@@ -122,6 +122,30 @@ fi
 "$cli" batch --lang nl --register "$work/register-nl.pdf" "$work/plant.csv" >/dev/null
 has "Dutch register" "$work/register-nl.pdf" "Register van drukapparatuur" "pagina 3 van 3" \
   "Totalen per categorie"
+# The deciding rule in words, once after the items. With --directive 2014/68/EU the heading and
+# the modules use its names, and a text wider than its column (category III's modules) goes on
+# over a second line of the item instead of being cut off.
+has "register's rules" "$work/register.pdf" "The deciding rules" \
+  "Table 1, rule 5: PS > 0.5 bar, V > 1 L, 200 < PS·V ≤ 1000 bar·L → category III"
+"$cli" batch --directive 2014/68/EU --register "$work/register-2014.pdf" "$work/plant.csv" >/dev/null
+has "register per 2014/68/EU" "$work/register-2014.pdf" \
+  "Register of pressure equipment — 2014/68/EU" "B (design type)+D, B (design type)+F," \
+  "B (production type)+E," "B (production type)+C2, H"
+for old in "B1+" "…"; do
+  grep -qF -- "$old" "$work/text.txt" && fail "register per 2014/68/EU: '$old' is left" || pass
+done
+# A long tag is written whole, over more lines of its item; only a text longer than six lines
+# of its column is cut off, with "…", and its item's other texts stay.
+printf 'tag,type,state,group,ps,size\n%s,vessel,gas,1,10,100\n' \
+  "Unit 100 compressor skid K-101 second stage discharge buffer vessel end" >"$work/long.csv"
+"$cli" batch --register "$work/long.pdf" "$work/long.csv" >/dev/null
+has "register of a long tag" "$work/long.pdf" "Unit 100 compressor" "buffer vessel end" \
+  "B1+D, B1+F, B+E, B+C1, H"
+grep -qF -- "…" "$work/text.txt" && fail "register of a long tag: cut off" || pass
+printf 'tag,type,state,group,ps,size\n%s,vessel,gas,1,10,100\n' "$(printf 'T%.0s' $(seq 1 2000))" \
+  >"$work/huge.csv"
+"$cli" batch --register "$work/huge.pdf" "$work/huge.csv" >/dev/null
+has "register of a huge tag" "$work/huge.pdf" "…" "B1+D, B1+F, B+E, B+C1, H" "page 1 of 1"
 "$cli" batch --register "$work/none/r.pdf" "$work/plant.csv" >"$work/out" 2>"$work/err"
 [[ $? -eq 2 && ! -s "$work/out" ]] && grep -q "cannot write" "$work/err" && pass ||
   fail "register to a missing folder"

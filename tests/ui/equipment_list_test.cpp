@@ -204,6 +204,28 @@ private slots:
         QCOMPARE(lists->window(), window);
     }
 
+    void followsTheEditionTheViewMenuChooses() {
+        keturo::ui::MainScreen* screen = fx->openMain(Language::Dutch);
+        EquipmentListWindow* window = openList(Language::Dutch);
+        EquipmentListModel& model = window->model();
+        typeRows(model, {"10", "10", "10"}); // row 0: a vessel of category III
+        const QString modules97 = cell(model, 0, EquipmentListModel::ModulesColumn);
+        QCOMPARE(modules97, QStringLiteral("B1+D, B1+F, B+E, B+C1, H"));
+        auto* names2014 = screen->findChild<QAction*>(QStringLiteral("mnuNamen2014"));
+        QVERIFY(names2014 != nullptr);
+        names2014->trigger();
+        QCOMPARE(cell(model, 0, EquipmentListModel::ModulesColumn),
+                 QStringLiteral("B (ontwerptype)+D, B (ontwerptype)+F, B (productietype)+E, "
+                                "B (productietype)+C2, H"));
+        QVERIFY(
+            cell(model, 0, EquipmentListModel::RuleColumn).startsWith(QStringLiteral("Tabel 1")));
+        // What the list exports follows too: the classified CSV names the edition.
+        QVERIFY(window->exportClassified(path("classified-2014.csv")));
+        QVERIFY(readAll(path("classified-2014.csv")).split('\n').at(1).endsWith(",2014/68/EU"));
+        names2014->trigger();
+        QCOMPARE(cell(model, 0, EquipmentListModel::ModulesColumn), modules97);
+    }
+
     void roundTripsInTheBatchFormatOnBothScreenSets_data() {
         QTest::addColumn<Language>("language");
         QTest::addColumn<QStringList>("ps");

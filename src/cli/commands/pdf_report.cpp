@@ -101,14 +101,14 @@ RegisterReport::RegisterReport(const QString& path, Language language, std::stri
 RegisterReport::~RegisterReport() = default;
 
 void RegisterReport::add(const ItemSpec& spec, const ItemOutcome& item, bool readable) {
-    lines_.push_back(
-        print::registerLine(spec, item, readable, language_, item.determination.edition));
+    // Every row of a batch is determined in the edition of its --directive.
+    edition_ = item.determination.edition;
+    lines_.push_back(print::registerLine(spec, item, readable, language_, edition_));
 }
 
 std::string RegisterReport::finish(const std::function<void(int done, int total)>& progress) {
     const print::RegisterResult result = print::writeRegister(
-        path_, lines_, language_, DirectiveEdition::Ped97_23_EC, widgets::versionNumber(),
-        QDate::currentDate(),
+        path_, lines_, language_, edition_, widgets::versionNumber(), QDate::currentDate(),
         [&progress](int page, int pages) {
             if (progress) {
                 progress(page, pages);

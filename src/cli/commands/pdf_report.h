@@ -63,6 +63,7 @@ private:
     QString path_;
     Language language_;
     std::FILE* standardOutput_;
+    DirectiveEdition edition_ = DirectiveEdition::Ped97_23_EC; // the names its heading uses
     std::vector<print::RegisterLine> lines_;
 };
 
