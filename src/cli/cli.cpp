@@ -28,8 +28,8 @@ constexpr std::array kClassifyOptions{
 };
 
 constexpr std::array kBatchOptions{
-    OptionSpec{"lang", true},   OptionSpec{"format", true},    OptionSpec{"decimal", true},
-    OptionSpec{"report", true}, OptionSpec{"register", true},  OptionSpec{"directive", true},
+    OptionSpec{"lang", true},   OptionSpec{"format", true},   OptionSpec{"decimal", true},
+    OptionSpec{"report", true}, OptionSpec{"register", true}, OptionSpec{"directive", true},
 };
 
 struct FileCloser {
