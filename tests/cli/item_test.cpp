@@ -1,6 +1,7 @@
 // keturo-cli's items: the kind of each error and how JSON names it, and that an item classified
 // in spite of a storage purpose its KVI table lacks still shows its category.
 #include "cli/output.h"
+#include "engine/rule_text.h"
 #include "listfile/item.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,55 @@ TEST(Evaluate, ErrorKindsAndTheirCodes) {
         EXPECT_EQ(json.find("\"category\": \"?\"") != std::string::npos, !c.classified) << json;
         EXPECT_EQ(json.find("\"rule\": null") != std::string::npos, !c.classified) << json;
     }
+}
+
+// The rule in words is made once per table, rule, language, separators and edition and then
+// reused: the same rule asked for again in another format, language or edition is made anew,
+// and each agrees with the sentence made directly.
+TEST(Evaluate, RuleTextFollowsTheItemsFormatLanguageAndEdition) {
+    const ItemSpec vessel =
+        spec(EquipmentType::Vessel, FluidState::Gas, FluidGroup::Dangerous, "10", "100");
+    ItemSpec withComma = vessel;
+    withComma.setPressure("10,0");
+    const ItemSpec small =
+        spec(EquipmentType::Vessel, FluidState::Gas, FluidGroup::Dangerous, "0.6", "0.5");
+    struct Case {
+        const ItemSpec* item;
+        NumberFormat format;
+        Language language;
+        DirectiveEdition edition;
+        const char* part;
+    };
+    const Case cases[] = {
+        {&vessel, NumberFormat::dot(), Language::English, DirectiveEdition::Ped97_23_EC,
+         "PS > 0.5 bar"},
+        {&withComma, NumberFormat::comma(), Language::English, DirectiveEdition::Ped97_23_EC,
+         "PS > 0,5 bar"},
+        {&vessel, NumberFormat::dot(), Language::Dutch, DirectiveEdition::Ped97_23_EC,
+         "Tabel 1, regel 5: PS > 0.5 bar"},
+        {&vessel, NumberFormat::dot(), Language::English, DirectiveEdition::Ped97_23_EC,
+         "PS > 0.5 bar"},
+        {&small, NumberFormat::dot(), Language::English, DirectiveEdition::Ped97_23_EC,
+         "rule 11: 0.5 < PS ≤ 200 bar, V ≤ 1 L → Art. 3, par. 3"},
+        {&small, NumberFormat::dot(), Language::English, DirectiveEdition::Ped2014_68_EU,
+         "rule 11: 0.5 < PS ≤ 200 bar, V ≤ 1 L → Art. 4, par. 3"},
+        {&small, NumberFormat::dot(), Language::English, DirectiveEdition::Ped97_23_EC,
+         "→ Art. 3, par. 3"},
+    };
+    for (const Case& c : cases) {
+        const ItemOutcome item = evaluate(*c.item, c.format, c.language, c.edition);
+        ASSERT_TRUE(item.classified());
+        const std::string text = ruleText(item, c.language);
+        EXPECT_NE(text.find(c.part), std::string::npos) << text;
+        EXPECT_EQ(text, ruleSentence(1, item.determination.classification.rule, c.language,
+                                     c.format, c.edition));
+    }
+    // A failed item has none.
+    EXPECT_EQ(ruleText(evaluate(spec(EquipmentType::Vessel, FluidState::Gas, FluidGroup::Dangerous,
+                                     "x", "100"),
+                                NumberFormat::dot(), Language::English),
+                       Language::English),
+              "");
 }
 
 } // namespace
