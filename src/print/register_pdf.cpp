@@ -133,7 +133,10 @@ QStringList wrapped(const QFontMetricsF& metrics, const QString& text, double wi
         if (!current.isEmpty()) {
             lines << current;
         }
-        while (word.size() > 1 && metrics.horizontalAdvance(word) > room) {
+        // A long word is cut into lines only as far as they are shown: a field of a megabyte
+        // costs no more than six lines.
+        while (word.size() > 1 && lines.size() < kMaxCellLines &&
+               metrics.horizontalAdvance(word.left(4 * kMaxCellLines * 64)) > room) {
             qsizetype fits = 1;
             while (fits + 1 < word.size() &&
                    metrics.horizontalAdvance(word.left(fits + 1)) <= room) {
@@ -143,6 +146,10 @@ QStringList wrapped(const QFontMetricsF& metrics, const QString& text, double wi
             word = word.mid(fits);
         }
         current = word;
+        if (lines.size() >= kMaxCellLines) {
+            cut = true;
+            break;
+        }
     }
     if (!cut) {
         lines << current;

@@ -142,8 +142,9 @@ printf 'tag,type,state,group,ps,size\n%s,vessel,gas,1,10,100\n' \
 has "register of a long tag" "$work/long.pdf" "Unit 100 compressor" "buffer vessel end" \
   "B1+D, B1+F, B+E, B+C1, H"
 grep -qF -- "…" "$work/text.txt" && fail "register of a long tag: cut off" || pass
-printf 'tag,type,state,group,ps,size\n%s,vessel,gas,1,10,100\n' "$(printf 'T%.0s' $(seq 1 2000))" \
-  >"$work/huge.csv"
+# (a tag of 300,000 letters: the register is written at once, not after minutes of measuring)
+printf 'tag,type,state,group,ps,size\n%s,vessel,gas,1,10,100\n' \
+  "$(head -c 300000 /dev/zero | tr '\0' T)" >"$work/huge.csv"
 "$cli" batch --register "$work/huge.pdf" "$work/huge.csv" >/dev/null
 has "register of a huge tag" "$work/huge.pdf" "…" "B1+D, B1+F, B+E, B+C1, H" "page 1 of 1"
 "$cli" batch --register "$work/none/r.pdf" "$work/plant.csv" >"$work/out" 2>"$work/err"
