@@ -1,6 +1,7 @@
 #include "classify_command.h"
 
 #include "classify_help.h"
+#include "engine/blanks.h"
 #include "messages.h"
 #include "output.h"
 
@@ -15,6 +16,7 @@ constexpr std::array kClassifyOptions{
     OptionSpec{"ts350", true},       OptionSpec{"kvi", false},  OptionSpec{"kvi-class", true},
     OptionSpec{"kvi-purpose", true}, OptionSpec{"lang", true},  OptionSpec{"format", true},
     OptionSpec{"decimal", true},     OptionSpec{"tag", true},   OptionSpec{"directive", true},
+    OptionSpec{"hazards", true},     OptionSpec{"ts", true},    OptionSpec{"flashpoint", true},
 };
 
 } // namespace
@@ -49,7 +51,18 @@ std::string readClassifyItem(const ParsedOptions& options, ItemSpec& spec, Langu
         }
         spec.record.state = *state;
     }
-    if (*type != EquipmentType::Fired || options.has("group")) {
+    // The fluid's data, from which the group is derived; the group is then optional.
+    spec.hazardsText = options.get("hazards");
+    spec.tsText = options.get("ts");
+    spec.flashpointText = options.get("flashpoint");
+    for (const std::string_view name : {"hazards", "ts", "flashpoint"}) {
+        if (options.has(name) && isBlank(options.get(name))) {
+            return "--" + std::string(name) +
+                   std::string(say(language, " heeft geen waarde", " has no value"));
+        }
+    }
+    spec.groupGiven = options.has("group");
+    if (options.has("group") || (*type != EquipmentType::Fired && !spec.derivesGroup())) {
         const auto group = parseFluidGroup(options.get("group"));
         if (!group) {
             return options.has("group") ? std::string(say(language, "--group moet 1 of 2 zijn",
@@ -111,7 +124,10 @@ std::optional<OptionItem> readOptionItem(const Command& command, const ParsedOpt
         return std::nullopt;
     }
     item.outcome = evaluate(item.spec, item.format, item.language, *edition);
-    if (item.outcome.error && item.outcome.error->kind == ItemErrorKind::InvalidPurpose) {
+    // What the options say wrongly of the item, rather than of its numbers, is a usage error.
+    if (item.outcome.error && (item.outcome.error->kind == ItemErrorKind::InvalidPurpose ||
+                               item.outcome.error->kind == ItemErrorKind::InvalidHazards ||
+                               item.outcome.error->kind == ItemErrorKind::GroupMismatch)) {
         command.usage(item.outcome.error->message);
         return std::nullopt;
     }

@@ -87,6 +87,14 @@ void appendItemJson(std::string& out, const ItemOutcome& item, Language language
     }
     out.append(", \"directive\": "sv);
     appendJsonString(out, editionName(p.edition));
+    out.append(", \"group\": "sv);
+    out.append(item.group ? std::to_string(static_cast<int>(*item.group)) : "null");
+    out.append(", \"group_reason\": "sv);
+    if (item.groupReason.empty()) {
+        out.append("null"sv);
+    } else {
+        appendJsonString(out, item.groupReason);
+    }
     out.append(", \"kvi\": "sv);
     if (item.kvi && p.classified) {
         appendKviJson(out, *item.kvi, language);
@@ -119,6 +127,9 @@ std::string itemText(const ItemOutcome& item, Language language) {
         line(dutch ? "Kenmerk:    " : "Tag:        ", escapeControls(item.tag));
     }
     const Presentation p = presentationOf(item, language);
+    if (!item.groupReason.empty()) {
+        line(dutch ? "Stofgroep:  " : "Group:      ", item.groupReason);
+    }
     if (p.table) {
         line(dutch ? "Tabel:      " : "Table:      ", std::to_string(*p.table));
     }

@@ -156,9 +156,8 @@ constexpr std::array kDeciding{
                       {"ontvlambare vloeistof, categorie 2", "flammable liquid, category 2"}},
     DecidingStatement{"H226",
                       {"ontvlambare vloeistof, categorie 3", "flammable liquid, category 3"}},
-    DecidingStatement{"H228",
-                      {"ontvlambare vaste stof, categorie 1 of 2",
-                       "flammable solid, category 1 or 2"}},
+    DecidingStatement{
+        "H228", {"ontvlambare vaste stof, categorie 1 of 2", "flammable solid, category 1 or 2"}},
     DecidingStatement{"H240",
                       {"zelfontledende stof of mengsel (type A tot en met F) of organische "
                        "peroxide (type A)",
@@ -189,18 +188,18 @@ constexpr std::array kDeciding{
     DecidingStatement{"H272",
                       {"oxiderende vloeistof of vaste stof, categorie 1, 2 of 3",
                        "oxidising liquid or solid, category 1, 2 or 3"}},
-    DecidingStatement{"H300",
-                      {"acute orale toxiciteit, categorie 1 of 2",
-                       "acute oral toxicity, category 1 or 2"}},
-    DecidingStatement{"H310",
-                      {"acute dermale toxiciteit, categorie 1 of 2",
-                       "acute dermal toxicity, category 1 or 2"}},
+    DecidingStatement{
+        "H300",
+        {"acute orale toxiciteit, categorie 1 of 2", "acute oral toxicity, category 1 or 2"}},
+    DecidingStatement{
+        "H310",
+        {"acute dermale toxiciteit, categorie 1 of 2", "acute dermal toxicity, category 1 or 2"}},
     DecidingStatement{"H330",
                       {"acute toxiciteit bij inademing, categorie 1 of 2",
                        "acute inhalation toxicity, category 1 or 2"}},
-    DecidingStatement{"H331",
-                      {"acute toxiciteit bij inademing, categorie 3",
-                       "acute inhalation toxicity, category 3"}},
+    DecidingStatement{
+        "H331",
+        {"acute toxiciteit bij inademing, categorie 3", "acute inhalation toxicity, category 3"}},
     DecidingStatement{"H370",
                       {"specifieke doelorgaantoxiciteit bij eenmalige blootstelling, categorie 1",
                        "specific target organ toxicity, single exposure, category 1"}},
@@ -211,26 +210,94 @@ constexpr std::array kDeciding{
 constexpr std::array kNotDeciding{
     // Physical hazards: desensitised explosives (Table 2.17.2), aerosols (2.3.1), gases under
     // pressure (2.5), self-heating (2.11), corrosive to metals (2.16.2).
-    "H206"sv, "H207"sv, "H208"sv, "H222"sv, "H223"sv, "H229"sv, "H280"sv, "H281"sv, "H251"sv,
-    "H252"sv, "H290"sv,
+    "H206"sv,
+    "H207"sv,
+    "H208"sv,
+    "H222"sv,
+    "H223"sv,
+    "H229"sv,
+    "H280"sv,
+    "H281"sv,
+    "H251"sv,
+    "H252"sv,
+    "H290"sv,
     // Health hazards: acute toxicity of other categories (3.1.3), aspiration (3.10), skin and
     // eyes (3.2, 3.3), sensitisation (3.4.7), STOT (3.8.4, 3.9.5), mutagenicity, carcinogenicity
     // (3.6.3) and reproductive toxicity with their letters.
-    "H301"sv, "H302"sv, "H304"sv, "H311"sv, "H312"sv, "H314"sv, "H315"sv, "H317"sv, "H318"sv,
-    "H319"sv, "H332"sv, "H334"sv, "H335"sv, "H336"sv, "H340"sv, "H341"sv, "H350"sv, "H350i"sv,
-    "H351"sv, "H360"sv, "H360F"sv, "H360D"sv, "H360FD"sv, "H360Fd"sv, "H360Df"sv, "H361"sv,
-    "H361f"sv, "H361d"sv, "H361fd"sv, "H362"sv, "H371"sv, "H372"sv, "H373"sv,
+    "H301"sv,
+    "H302"sv,
+    "H304"sv,
+    "H311"sv,
+    "H312"sv,
+    "H314"sv,
+    "H315"sv,
+    "H317"sv,
+    "H318"sv,
+    "H319"sv,
+    "H332"sv,
+    "H334"sv,
+    "H335"sv,
+    "H336"sv,
+    "H340"sv,
+    "H341"sv,
+    "H350"sv,
+    "H350i"sv,
+    "H351"sv,
+    "H360"sv,
+    "H360F"sv,
+    "H360D"sv,
+    "H360FD"sv,
+    "H360Fd"sv,
+    "H360Df"sv,
+    "H361"sv,
+    "H361f"sv,
+    "H361d"sv,
+    "H361fd"sv,
+    "H362"sv,
+    "H371"sv,
+    "H372"sv,
+    "H373"sv,
     // Environmental hazards (4.1.4) and the ozone layer (5.1).
-    "H400"sv, "H410"sv, "H411"sv, "H412"sv, "H413"sv, "H420"sv,
+    "H400"sv,
+    "H410"sv,
+    "H411"sv,
+    "H412"sv,
+    "H413"sv,
+    "H420"sv,
     // Annex II, Part 1 (physical and health properties).
-    "EUH014"sv, "EUH018"sv, "EUH019"sv, "EUH044"sv, "EUH029"sv, "EUH031"sv, "EUH032"sv,
-    "EUH066"sv, "EUH070"sv, "EUH071"sv,
+    "EUH014"sv,
+    "EUH018"sv,
+    "EUH019"sv,
+    "EUH044"sv,
+    "EUH029"sv,
+    "EUH031"sv,
+    "EUH032"sv,
+    "EUH066"sv,
+    "EUH070"sv,
+    "EUH071"sv,
     // Annex II, Part 2 (certain mixtures) and Part 4.
-    "EUH201"sv, "EUH201A"sv, "EUH202"sv, "EUH203"sv, "EUH204"sv, "EUH205"sv, "EUH206"sv,
-    "EUH207"sv, "EUH208"sv, "EUH209"sv, "EUH209A"sv, "EUH210"sv, "EUH401"sv,
+    "EUH201"sv,
+    "EUH201A"sv,
+    "EUH202"sv,
+    "EUH203"sv,
+    "EUH204"sv,
+    "EUH205"sv,
+    "EUH206"sv,
+    "EUH207"sv,
+    "EUH208"sv,
+    "EUH209"sv,
+    "EUH209A"sv,
+    "EUH210"sv,
+    "EUH401"sv,
     // The hazard classes added by Delegated Regulation (EU) 2023/707: endocrine disruption
     // (3.11, 4.2), PBT and vPvB (4.3), PMT and vPvM (4.4).
-    "EUH380"sv, "EUH381"sv, "EUH430"sv, "EUH431"sv, "EUH440"sv, "EUH441"sv, "EUH450"sv,
+    "EUH380"sv,
+    "EUH381"sv,
+    "EUH430"sv,
+    "EUH431"sv,
+    "EUH440"sv,
+    "EUH441"sv,
+    "EUH450"sv,
     "EUH451"sv,
 };
 
@@ -431,8 +498,8 @@ FluidGroupResult fluidGroup(std::span<const std::string> codes, std::optional<do
             GroupReason{code, meaning->what, cls == all.end() ? kTsRuleSource : cls->source});
     }
     if (tsAbove) {
-        result.reasons.push_back(GroupReason{
-            {}, {"TS boven het vlampunt", "TS above the flashpoint"}, kTsRuleSource});
+        result.reasons.push_back(
+            GroupReason{{}, {"TS boven het vlampunt", "TS above the flashpoint"}, kTsRuleSource});
     }
     if (!result.reasons.empty()) {
         result.group = FluidGroup::Dangerous;

@@ -28,11 +28,11 @@ std::string_view clpConsolidation();
 // A hazard class (or a pair of classes that share their statements) that puts a fluid in group 1:
 // its item of Article 13(1)(a) and the hazard statements it carries.
 struct DecidingClass {
-    std::string_view item;       // "ii": the item of Article 13(1)(a)
-    BiText name;                 // "flammable gases, category 1 and 2", as the directive words it
+    std::string_view item; // "ii": the item of Article 13(1)(a)
+    BiText name;           // "flammable gases, category 1 and 2", as the directive words it
     std::vector<std::string_view> codes; // "H220", "H221", ...
     bool needsTsAboveFlashpoint = false; // item (v): only where TS is above the flashpoint
-    std::string_view source; // where the item and its statements were read
+    std::string_view source;             // where the item and its statements were read
 };
 // The classes in the order of Article 13(1)(a).
 std::span<const DecidingClass> decidingClasses();
@@ -70,15 +70,15 @@ struct StatementList {
 StatementList readStatements(std::string_view text, StatementReading reading);
 
 struct GroupReason {
-    std::string code; // the statement; empty for the TS/flashpoint rule
-    BiText what;      // what it is: "flammable gas, category 1"
+    std::string code;        // the statement; empty for the TS/flashpoint rule
+    BiText what;             // what it is: "flammable gas, category 1"
     std::string_view source; // the article that makes it decide
 };
 
 enum class FluidGroupProblem {
     None,
-    UnknownStatement,       // a statement the data does not know (StatementList::unknown)
-    NeedsTsAndFlashpoint,   // H226 decides alone and TS or the flashpoint is not given
+    UnknownStatement,     // a statement the data does not know (StatementList::unknown)
+    NeedsTsAndFlashpoint, // H226 decides alone and TS or the flashpoint is not given
 };
 
 struct FluidGroupResult {

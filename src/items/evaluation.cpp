@@ -1,6 +1,7 @@
 #include "evaluation.h"
 
 #include "engine/classification.h"
+#include "engine/fluid_group.h"
 #include "engine/rule_text.h"
 #include "engine/table_selection.h"
 #include "words.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <variant>
 
 namespace keturo::items {
 namespace {
@@ -106,6 +108,10 @@ std::string_view errorCode(ItemErrorKind kind) {
         return "invalid_row";
     case ItemErrorKind::InvalidPurpose:
         return "invalid_purpose";
+    case ItemErrorKind::InvalidHazards:
+        return "invalid_hazards";
+    case ItemErrorKind::GroupMismatch:
+        return "group_mismatch";
     }
     return "invalid_row";
 }
@@ -205,14 +211,115 @@ ItemOutcome unreadOutcome(std::string tag, ItemError problem, const NumberFormat
     return bad;
 }
 
+namespace {
+
+// The group derived from the item's hazard statements, TS and flashpoint, with its reason; or the
+// error that stops it: a temperature that does not read, statements from which no group follows,
+// a group given that is not the one derived.
+struct DerivedGroup {
+    FluidGroup group = FluidGroup::Dangerous;
+    std::string reason;
+};
+std::variant<DerivedGroup, ItemError> deriveGroup(const ItemSpec& spec, const NumberFormat& format,
+                                                  Language language, Wording wording,
+                                                  const NumberFormat& screenFormat) {
+    // Where the error lies: a list row names its column, an option its name.
+    const auto fault = [&](ItemErrorKind kind, Column column, std::string message) {
+        if (wording == Wording::Options) {
+            if (column != Group) {
+                message.insert(0, "--" + std::string(columnName(column)) + ": ");
+            }
+            return ItemError{kind, std::move(message)};
+        }
+        return ItemError{kind, std::move(message), columnName(column)};
+    };
+    std::optional<double> temperatures[2];
+    const std::pair<Column, const std::string*> texts[2] = {{Ts, &spec.tsText},
+                                                            {Flashpoint, &spec.flashpointText}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const auto [column, text] = texts[i];
+        if (isBlank(*text)) {
+            continue;
+        }
+        const Grouping grouping = checkGrouping(*text, format);
+        if (grouping == Grouping::Ambiguous) {
+            return fault(ItemErrorKind::AmbiguousNumber, column,
+                         wording == Wording::Screen
+                             ? ambiguousNumberScreenMessage(*text, format, screenFormat, language)
+                             : ambiguousNumberMessage(*text, format, language, true));
+        }
+        temperatures[i] =
+            grouping == Grouping::Plain ? parseLocaleNumber(*text, format) : std::nullopt;
+        if (!temperatures[i]) {
+            return fault(ItemErrorKind::NotNumeric, column,
+                         quotedText(say(language, "geen getal", "not a number"), trimmed(*text)));
+        }
+    }
+    const FluidGroupResult result =
+        fluidGroup(readStatements(spec.hazardsText, StatementReading::Codes), temperatures[0],
+                   temperatures[1]);
+    if (!result.group) {
+        return fault(ItemErrorKind::InvalidHazards, Hazards, groupProblemText(result, language));
+    }
+    DerivedGroup derived{*result.group, groupReasonText(result, language, temperatures[0],
+                                                        temperatures[1], screenFormat)};
+    if (spec.groupGiven && spec.record.group != derived.group) {
+        const bool dutch = language == Language::Dutch;
+        std::string message(dutch ? "groep " : "group ");
+        message.append(spec.record.group == FluidGroup::Dangerous ? "1" : "2");
+        message.append(dutch ? " gegeven, maar " : " given, but ");
+        if (derived.group == FluidGroup::Dangerous) {
+            const GroupReason& first = result.reasons.front();
+            if (first.code.empty()) { // the TS/flashpoint rule, as the reason words it
+                const std::size_t from = derived.reason.find(": ") + 2;
+                message.append(derived.reason.substr(from, derived.reason.find("; ", from) - from));
+            } else {
+                message.append(reasonName(first, language));
+            }
+            message.append(dutch ? " maakt het groep 1" : " makes it group 1");
+        } else {
+            message.append(dutch ? "de gegevens van de stof maken het "
+                                 : "the fluid's data make it ");
+            message.append(derived.reason);
+        }
+        return fault(ItemErrorKind::GroupMismatch, Group, std::move(message));
+    }
+    return derived;
+}
+
+} // namespace
+
 ItemOutcome evaluate(const ItemSpec& spec, const NumberFormat& format, Language language,
                      DirectiveEdition edition, Wording wording, const NumberFormat* screenFormat) {
-    const EquipmentRecord& record = spec.record;
+    const NumberFormat& shownFormat = screenFormat != nullptr ? *screenFormat : format;
+    EquipmentRecord record = spec.record;
+    std::optional<FluidGroup> group;
+    std::string groupReason;
+    if (spec.groupGiven) {
+        group = record.group;
+    }
+    if (spec.derivesGroup()) {
+        auto derived = deriveGroup(spec, format, language, wording, shownFormat);
+        if (auto* problem = std::get_if<ItemError>(&derived)) {
+            // No table either: it depends on the group.
+            ItemOutcome bad = unreadOutcome(spec.tag, std::move(*problem), format, edition);
+            if (spec.groupGiven) {
+                bad.group = record.group;
+            }
+            return bad;
+        }
+        auto& found = std::get<DerivedGroup>(derived);
+        record.group = found.group;
+        group = found.group;
+        groupReason = std::move(found.reason);
+    }
     ItemOutcome out{.tag = spec.tag,
                     .determination = determine(record, format, NumberReading::NoLocale, edition),
                     .kvi = std::nullopt,
                     .error = std::nullopt,
-                    .format = format};
+                    .format = format,
+                    .group = group,
+                    .groupReason = std::move(groupReason)};
     const Determination& d = out.determination;
     if (!d.ok()) {
         if (wording != Wording::Options) {

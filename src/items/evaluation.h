@@ -19,9 +19,12 @@ enum class ItemErrorKind {
     SizeNotPositive, // V or DN is not above zero
     InvalidRow,      // a batch row that cannot be read as an item
     InvalidPurpose,  // a storage purpose the KVI table does not have
+    InvalidHazards,  // hazard statements from which no group follows (an unknown one, H226 alone
+                     // without TS and flashpoint)
+    GroupMismatch,   // the group given is not the group the hazard statements give
 };
 // How JSON names the kind: "not_numeric", "ambiguous_number", "size_not_positive",
-// "invalid_row", "invalid_purpose".
+// "invalid_row", "invalid_purpose", "invalid_hazards", "group_mismatch".
 std::string_view errorCode(ItemErrorKind kind);
 
 struct ItemError {
@@ -49,6 +52,12 @@ struct ItemOutcome {
     std::optional<KviOutcome> kvi;
     std::optional<ItemError> error;
     NumberFormat format = NumberFormat::dot(); // the item's numbers were read with it
+    // The fluid group used, given or derived; nothing where neither (fired equipment without a
+    // group, or statements from which no group follows).
+    std::optional<FluidGroup> group;
+    // Why, where it was derived from hazard statements, TS and flashpoint: "group 1: H220
+    // (flammable gas, category 1)"; empty where the group was given.
+    std::string groupReason;
 
     [[nodiscard]] bool ok() const { return !error.has_value(); }
     // Classified: no error, or only a storage purpose that the KVI table does not have.

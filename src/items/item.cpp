@@ -9,8 +9,8 @@ namespace keturo::items {
 
 std::string_view columnName(Column column) {
     static constexpr std::array<std::string_view, ColumnCount> kNames{
-        "tag",      "type",  "state", "group",     "ps",         "size",
-        "unstable", "ts350", "kvi",   "kvi_class", "kvi_purpose"};
+        "tag",   "type", "state",     "group",       "ps",      "size", "unstable",
+        "ts350", "kvi",  "kvi_class", "kvi_purpose", "hazards", "ts",   "flashpoint"};
     return kNames.at(column);
 }
 

@@ -25,11 +25,21 @@ enum Column : std::size_t {
     Kvi,
     KviClassColumn,
     KviPurpose,
+    // The fluid's hazard statements, TS and flashpoint in degrees C, from which the group is
+    // derived (optional columns: a list without them is written without them).
+    Hazards,
+    Ts,
+    Flashpoint,
     ColumnCount
 };
+inline constexpr std::size_t kFluidColumnsStart = Hazards;
 
 // The name of a column in a list's header: "tag", "kvi_class", ...
 std::string_view columnName(Column column);
+// A column of numbers: ps, size, ts, flashpoint.
+constexpr bool isNumberColumn(Column column) {
+    return column == Ps || column == Size || column == Ts || column == Flashpoint;
+}
 
 // The record of an item as the command line and the batch file state it, before anything is read
 // into it: no KVI asked for, no number typed.
@@ -46,6 +56,18 @@ struct ItemSpec {
     // answered: a list stores an unanswered one empty. The record holds No for it then.
     bool unstableAnswered = false;
     bool ts350Answered = false;
+    // The fluid's hazard statements as given ("H220 H280"), the maximum allowable temperature TS
+    // and the fluid's flashpoint, both in degrees C, as number texts: when any is given the group
+    // is derived from them (and must agree with the group where that was given too).
+    std::string hazardsText;
+    std::string tsText;
+    std::string flashpointText;
+    // Whether the group was given (an option, a list cell); the record holds group 1 when not.
+    bool groupGiven = true;
+
+    [[nodiscard]] bool derivesGroup() const {
+        return !hazardsText.empty() || !tsText.empty() || !flashpointText.empty();
+    }
 
     void setPressure(std::string_view text) {
         record.designPressureText = text;

@@ -15,7 +15,7 @@ std::string_view boolText(bool value) {
 
 std::string_view csvHeader() {
     return "tag,table,category,exception,modules,product,rule,kvi_table,kvi_verdict,kvi_care_note,"
-           "error,directive";
+           "error,directive,group_reason";
 }
 
 void appendItemCsvRow(std::string& out, const ItemOutcome& item, Language language) {
@@ -59,6 +59,8 @@ void appendItemCsvRow(std::string& out, const ItemOutcome& item, Language langua
     }
     out.push_back(',');
     out.append(editionName(p.edition));
+    out.push_back(',');
+    appendCsvField(out, item.groupReason);
 }
 
 } // namespace keturo::listfile

@@ -1,6 +1,7 @@
 #pragma once
 // The classified list as keturo-cli batch writes it and the desktop program's list exports it:
-// tag,table,category,exception,modules,product,rule,kvi_table,kvi_verdict,kvi_care_note,error
+// tag,table,category,exception,modules,product,rule,kvi_table,kvi_verdict,kvi_care_note,error,
+// directive,group_reason
 // one row per item, in order; text fields guarded against spreadsheet formulas.
 
 #include "items/evaluation.h"

@@ -25,6 +25,9 @@ constexpr std::array<BiText, ListColumnCount> kCaptions{{
     {"KVI", "KVI"},
     {"KVI-klasse", "KVI class"},
     {"Opslagdoel", "Storage purpose"},
+    {"Gevarenaanduidingen", "Hazard statements"},
+    {"TS [°C]", "TS [°C]"},
+    {"Vlampunt [°C]", "Flashpoint [°C]"},
     {"Tabel", "Table"},
     {"Categorie", "Category"},
     {"Modules", "Modules"},
@@ -32,6 +35,7 @@ constexpr std::array<BiText, ListColumnCount> kCaptions{{
     {"KVI-tabel", "KVI table"},
     {"Oordeel KVI", "KVI verdict"},
     {"Fout", "Error"},
+    {"Afgeleide groep", "Derived group"},
 }};
 
 // The choices of an option column, made once from the items' words: an empty choice first where
@@ -210,6 +214,9 @@ std::optional<std::string> EquipmentList::cell(std::size_t row, int column) cons
                                : say(language_, "niet van toepassing", "not applicable"));
     case ErrorColumn:
         return item.error ? std::optional<std::string>(item.error->text(language_)) : std::nullopt;
+    case GroupReasonColumn:
+        return item.groupReason.empty() ? std::nullopt
+                                        : std::optional<std::string>(item.groupReason);
     default:
         return std::nullopt;
     }
@@ -229,7 +236,7 @@ bool EquipmentList::edit(std::size_t row, int column, std::string_view text) {
         }
     } else {
         std::array<std::string, ColumnCount> cells = listCells(e.spec);
-        const bool number = column == Ps || column == Size;
+        const bool number = isNumberColumn(static_cast<Column>(column));
         cells[static_cast<std::size_t>(column)] = number ? typedNumber(text) : std::string(text);
         ItemSpec spec;
         if (readItem(views(cells), language_, spec)) {
@@ -254,8 +261,9 @@ std::string EquipmentList::typedNumber(std::string_view text) const {
 bool EquipmentList::editUnread(ListEntry& e, int column, std::string_view value) {
     UnreadRow& unread = *e.unread;
     const auto c = static_cast<std::size_t>(column);
-    unread.cells[c] = column == Ps || column == Size ? numberTextIn(value, format_, unread.format)
-                                                     : std::string(value);
+    unread.cells[c] = isNumberColumn(static_cast<Column>(column))
+                          ? numberTextIn(value, format_, unread.format)
+                          : std::string(value);
     ItemSpec spec;
     if (auto reason = readItem(views(unread.cells), language_, spec)) {
         unread.problem = std::move(*reason);
@@ -264,16 +272,12 @@ bool EquipmentList::editUnread(ListEntry& e, int column, std::string_view value)
         return true;
     }
     keepAskedAnswersOnly(spec);
-    const auto ps = rewriteNumber(spec.record.designPressureText, unread.format, format_);
-    const auto size = rewriteNumber(spec.record.sizeText, unread.format, format_);
-    if (!ps || !size) {
+    if (!rewriteNumbers(spec, unread.format, format_)) {
         unread.wordsRead = true;
         unread.cells = listCells(spec);
         e.spec = std::move(spec);
         return true;
     }
-    spec.setPressure(*ps);
-    spec.record.sizeText = *size;
     e.spec = std::move(spec);
     e.unread.reset();
     return true;
@@ -287,6 +291,8 @@ std::size_t EquipmentList::add(const ItemSpec& spec) {
     keepAskedAnswersOnly(e.spec);
     e.spec.setPressure(typedNumber(e.spec.record.designPressureText));
     e.spec.record.sizeText = typedNumber(e.spec.record.sizeText);
+    e.spec.tsText = typedNumber(e.spec.tsText);
+    e.spec.flashpointText = typedNumber(e.spec.flashpointText);
     determine(e);
     entries_.push_back(std::move(e));
     return entries_.size() - 1;
@@ -340,13 +346,8 @@ std::vector<ListEntry> EquipmentList::entriesFrom(ListReader& reader,
             unread->format = fileFormat;
             e.unread = std::move(unread);
         } else {
-            const auto ps = rewriteNumber(row.spec.record.designPressureText, fileFormat, format_);
-            const auto size = rewriteNumber(row.spec.record.sizeText, fileFormat, format_);
             e.spec = row.spec;
-            if (ps && size) {
-                e.spec.setPressure(*ps);
-                e.spec.record.sizeText = *size;
-            } else {
+            if (!rewriteNumbers(e.spec, fileFormat, format_)) {
                 // A number that does not read, or reads two ways, in the file: kept as written;
                 // its error comes from its numbers each time it is shown (wordsRead).
                 auto unread = std::make_unique<UnreadRow>();
@@ -367,7 +368,8 @@ std::string EquipmentList::fileText(const NumberFormat& fileFormat) const {
     const char delimiter = delimiterFor(fileFormat);
     std::string out;
     out.reserve(entries_.size() * 64 + 128);
-    appendListHeader(out, delimiter, extraColumns_);
+    const std::size_t columns = fileColumns();
+    appendListHeader(out, delimiter, extraColumns_, columns);
     out.push_back('\n');
     std::vector<std::string> padded;
     for (const ListEntry& e : entries_) {
@@ -379,15 +381,26 @@ std::string EquipmentList::fileText(const NumberFormat& fileFormat) const {
             extra = padded;
         }
         if (!e.unread) {
-            appendListRecord(out, e.spec, format_, fileFormat, extra);
+            appendListRecord(out, e.spec, format_, fileFormat, extra, columns);
         } else if (e.unread->mapped) {
-            appendListCells(out, e.unread->cells, e.unread->format, fileFormat, extra);
+            appendListCells(out, e.unread->cells, e.unread->format, fileFormat, extra, columns);
         } else {
             appendListFields(out, e.unread->fields, delimiter);
         }
         out.push_back('\n');
     }
     return out;
+}
+
+std::size_t EquipmentList::fileColumns() const {
+    const bool used = std::any_of(entries_.begin(), entries_.end(), [](const ListEntry& e) {
+        if (e.unread && e.unread->mapped) {
+            return std::any_of(e.unread->cells.begin() + kFluidColumnsStart, e.unread->cells.end(),
+                               [](const std::string& cell) { return !cell.empty(); });
+        }
+        return !e.unread && e.spec.derivesGroup();
+    });
+    return used ? ColumnCount : kFluidColumnsStart;
 }
 
 std::string EquipmentList::classifiedCsv(const NumberFormat& fileFormat) const {
@@ -423,18 +436,25 @@ bool EquipmentList::lessThan(std::size_t left, std::size_t right, int column) co
         }
         return x < y;
     };
+    const auto c = static_cast<std::size_t>(column);
+    const auto cellOf = [&](const ListEntry& e) {
+        return e.unread ? (e.unread->mapped ? e.unread->cells[c] : std::string())
+                        : listCells(e.spec)[c];
+    };
     switch (column) {
     case Tag:
         return a.spec.tag < b.spec.tag;
+    case Hazards:
+        return cellOf(a) < cellOf(b);
     case Ps:
     case Size:
+    case Ts:
+    case Flashpoint:
         return byNumber([&](const ListEntry& e) {
-            if (e.unread) {
-                return std::nan("");
-            }
-            return sortValue(
-                column == Ps ? e.spec.record.designPressureText : e.spec.record.sizeText, format_);
+            return e.unread ? std::nan("") : sortValue(cellOf(e), format_);
         });
+    case GroupReasonColumn:
+        return outcome(left).groupReason < outcome(right).groupReason;
     case TableColumn:
         return a.summary.table < b.summary.table;
     case CategoryColumn:
@@ -451,11 +471,6 @@ bool EquipmentList::lessThan(std::size_t left, std::size_t right, int column) co
         break;
     }
     // The option columns: by the order of their choices.
-    const auto c = static_cast<std::size_t>(column);
-    const auto cellOf = [&](const ListEntry& e) {
-        return e.unread ? (e.unread->mapped ? e.unread->cells[c] : std::string())
-                        : listCells(e.spec)[c];
-    };
     return choiceIndex(column, cellOf(a)) < choiceIndex(column, cellOf(b));
 }
 

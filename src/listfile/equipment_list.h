@@ -36,6 +36,7 @@ enum ListColumn : int {
     KviTableColumn,
     KviVerdictColumn,
     ErrorColumn,
+    GroupReasonColumn, // the group derived from the fluid's data, and why
     ListColumnCount
 };
 inline constexpr int kInputColumns = static_cast<int>(items::ColumnCount);
@@ -131,7 +132,8 @@ public:
     // the list keeps without knowing them.
     void replace(std::vector<ListEntry> entries, std::vector<std::string> extraColumns = {});
 
-    // The list as a list file in `fileFormat` (header and every row).
+    // The list as a list file in `fileFormat` (header and every row). The columns hazards, ts and
+    // flashpoint are written when a row has a value in one of them.
     [[nodiscard]] std::string fileText(const NumberFormat& fileFormat) const;
     // The list as keturo-cli batch classifies its file in `fileFormat`: the classified CSV, each
     // row's error with its line in that file.
@@ -152,6 +154,8 @@ private:
     bool editUnread(ListEntry& entry, int column, std::string_view text);
     // A number typed into the list, as the list writes it when it reads ("1.000,0" is "1000").
     [[nodiscard]] std::string typedNumber(std::string_view text) const;
+    // How many of the list file's own columns a save writes.
+    [[nodiscard]] std::size_t fileColumns() const;
     void forget() const; // the kept outcome
 
     Language language_;

@@ -133,8 +133,10 @@ std::string ListReader::start() {
             ignored_.push_back({std::string(withoutFormulaGuard(fields_[i])), i});
         }
     }
+    // The group may be left to the fluid's data.
+    const bool fluidData = columns_[Hazards] || columns_[Ts] || columns_[Flashpoint];
     for (const Column required : kRequired) {
-        if (!columns_[required]) {
+        if (!columns_[required] && !(required == Group && fluidData)) {
             return sayWith(language_, "de kopregel heeft geen kolom",
                            "the header row has no column", columnName(required));
         }
@@ -289,7 +291,11 @@ std::optional<ItemError> readItem(const std::array<std::string_view, ColumnCount
         }
         spec.record.state = *state;
     }
-    if (!(fired && isBlank(cells[Group]))) {
+    spec.hazardsText = cells[Hazards];
+    spec.tsText = cells[Ts];
+    spec.flashpointText = cells[Flashpoint];
+    spec.groupGiven = !isBlank(cells[Group]);
+    if (!((fired || spec.derivesGroup()) && isBlank(cells[Group]))) {
         const auto group = parseFluidGroup(cells[Group]);
         if (!group) {
             return unknown(Group, "onbekende stofgroep", "unknown fluid group");
@@ -348,8 +354,9 @@ char delimiterFor(const NumberFormat& format) {
     return format.decimal == "," ? ';' : ',';
 }
 
-void appendListHeader(std::string& out, char delimiter, const std::vector<std::string>& extra) {
-    for (std::size_t c = 0; c < ColumnCount; ++c) {
+void appendListHeader(std::string& out, char delimiter, const std::vector<std::string>& extra,
+                      std::size_t columns) {
+    for (std::size_t c = 0; c < columns; ++c) {
         appendField(out, columnName(static_cast<Column>(c)), delimiter, c == 0);
     }
     for (const std::string& name : extra) {
@@ -401,6 +408,25 @@ std::string numberTextIn(std::string_view text, const NumberFormat& from, const 
     return kept;
 }
 
+bool rewriteNumbers(ItemSpec& spec, const NumberFormat& from, const NumberFormat& to) {
+    const auto ps = rewriteNumber(spec.record.designPressureText, from, to);
+    const auto size = rewriteNumber(spec.record.sizeText, from, to);
+    // TS and the flashpoint may be left empty.
+    const auto optional = [&](const std::string& text) {
+        return text.empty() ? std::optional<std::string>("") : rewriteNumber(text, from, to);
+    };
+    const auto ts = optional(spec.tsText);
+    const auto flashpoint = optional(spec.flashpointText);
+    if (!ps || !size || !ts || !flashpoint) {
+        return false;
+    }
+    spec.setPressure(*ps);
+    spec.record.sizeText = *size;
+    spec.tsText = *ts;
+    spec.flashpointText = *flashpoint;
+    return true;
+}
+
 std::array<std::string, ColumnCount> listCells(const ItemSpec& spec) {
     const EquipmentRecord& r = spec.record;
     const auto word = [](auto value, auto choices) {
@@ -410,7 +436,8 @@ std::array<std::string, ColumnCount> listCells(const ItemSpec& spec) {
     cells[Tag] = spec.tag;
     cells[Type] = word(r.type, typeChoices());
     cells[State] = word(r.state, stateChoices());
-    cells[Group] = word(r.group, groupChoices());
+    // A group left to the fluid's data stays empty.
+    cells[Group] = spec.groupGiven || !spec.derivesGroup() ? word(r.group, groupChoices()) : "";
     cells[Ps] = r.selectedPressureText();
     cells[Size] = r.sizeText;
     cells[Unstable] = spec.unstableAnswered ? word(r.unstableGas, yesNoChoices()) : "";
@@ -418,20 +445,25 @@ std::array<std::string, ColumnCount> listCells(const ItemSpec& spec) {
     cells[Kvi] = word(r.kviWanted, yesNoChoices());
     cells[KviClassColumn] = spec.kviClass ? word(*spec.kviClass, kviClassChoices()) : "";
     cells[KviPurpose] = spec.kviPurpose ? std::to_string(*spec.kviPurpose) : std::string();
+    cells[Hazards] = spec.hazardsText;
+    cells[Ts] = spec.tsText;
+    cells[Flashpoint] = spec.flashpointText;
     return cells;
 }
 
 void appendListRecord(std::string& out, const ItemSpec& spec, const NumberFormat& itemFormat,
-                      const NumberFormat& fileFormat, std::span<const std::string> extra) {
-    appendListCells(out, listCells(spec), itemFormat, fileFormat, extra);
+                      const NumberFormat& fileFormat, std::span<const std::string> extra,
+                      std::size_t columns) {
+    appendListCells(out, listCells(spec), itemFormat, fileFormat, extra, columns);
 }
 
 void appendListCells(std::string& out, const std::array<std::string, ColumnCount>& cells,
                      const NumberFormat& cellFormat, const NumberFormat& fileFormat,
-                     std::span<const std::string> extra) {
+                     std::span<const std::string> extra, std::size_t columns) {
     const char delimiter = delimiterFor(fileFormat);
-    for (std::size_t c = 0; c < ColumnCount; ++c) {
-        if (c != Ps && c != Size) {
+    for (std::size_t c = 0; c < columns; ++c) {
+        // An empty TS or flashpoint stays empty.
+        if (!isNumberColumn(static_cast<Column>(c)) || cells[c].empty()) {
             appendField(out, cells[c], delimiter, c == 0);
             continue;
         }

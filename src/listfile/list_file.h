@@ -1,8 +1,9 @@
 #pragma once
 // The equipment list as a file: CSV with a header row naming the columns tag, type, state, group,
-// ps, size, unstable, ts350, kvi, kvi_class and kvi_purpose, in any order. One reader and one
-// writer for keturo-cli batch and for the desktop program's equipment list, so that a list goes
-// from one to the other and through a spreadsheet unchanged.
+// ps, size, unstable, ts350, kvi, kvi_class and kvi_purpose, and optionally hazards, ts and
+// flashpoint (the group may then be left empty, or the column left out), in any order. One reader
+// and one writer for keturo-cli batch and for the desktop program's equipment list, so that a list
+// goes from one to the other and through a spreadsheet unchanged.
 
 #include "csv_reader.h"
 #include "items/evaluation.h"
@@ -110,8 +111,11 @@ readItem(const std::array<std::string_view, items::ColumnCount>& cells, Language
 // Writing a list: the header, then one record per item. `format` is the file's number format;
 // its delimiter is ';' when the decimal separator is ',' and ',' otherwise.
 char delimiterFor(const NumberFormat& format);
-// `extra`: the names of columns the list keeps without knowing them, after its own.
-void appendListHeader(std::string& out, char delimiter, const std::vector<std::string>& extra = {});
+// `extra`: the names of columns the list keeps without knowing them, after its own. `columns`: how
+// many of the list's own columns are written (kFluidColumnsStart leaves out the optional hazards,
+// ts and flashpoint of a list that does not use them).
+void appendListHeader(std::string& out, char delimiter, const std::vector<std::string>& extra = {},
+                      std::size_t columns = items::ColumnCount);
 // An item's fields by column: the words vessel/piping/fired, gas/liquid, 1/2, yes/no, a/b, 1 to
 // 4, the number texts as they stand.
 std::array<std::string, items::ColumnCount> listCells(const items::ItemSpec& spec);
@@ -120,13 +124,19 @@ std::array<std::string, items::ColumnCount> listCells(const items::ItemSpec& spe
 // group separator and as many digits as the value needs, a number text that does not read as it
 // stands; the tag guarded like every text field.
 void appendListRecord(std::string& out, const items::ItemSpec& spec, const NumberFormat& itemFormat,
-                      const NumberFormat& fileFormat, std::span<const std::string> extra = {});
+                      const NumberFormat& fileFormat, std::span<const std::string> extra = {},
+                      std::size_t columns = items::ColumnCount);
 // A record that is no item, written back as it was read: by column (its number cells, in
 // `cellFormat`, as appendListRecord writes numbers), or field by field.
 void appendListCells(std::string& out, const std::array<std::string, items::ColumnCount>& cells,
                      const NumberFormat& cellFormat, const NumberFormat& fileFormat,
-                     std::span<const std::string> extra = {});
+                     std::span<const std::string> extra = {},
+                     std::size_t columns = items::ColumnCount);
 void appendListFields(std::string& out, const std::vector<std::string>& fields, char delimiter);
+
+// The item's number texts (PS, the size, TS and the flashpoint; the last two may be empty)
+// rewritten from `from` into `to`; false, and nothing changed, when one does not read.
+bool rewriteNumbers(items::ItemSpec& spec, const NumberFormat& from, const NumberFormat& to);
 
 // A number text as the list writes it: the value of `text` read in `from` (without a locale, a
 // number that reads two ways does not read), written in `to` with no group separator; nothing

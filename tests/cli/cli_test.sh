@@ -34,13 +34,13 @@ usage_error() {
 }
 
 # The JSON of one item, field for field.
-printf '%s\n' '{"tag": "E1", "table": 1, "category": "II", "category_code": "CatII", "exception": false, "modules": "A1, D1, E1", "product": "100", "rule": 8, "rule_text": "Table 1, rule 8: PS > 0.5 bar, V > 1 L, 50 < PS·V ≤ 200 bar·L, no unstable gas → category II", "marker": {"left": 1990.0, "top": 2470.0}, "directive": "97/23/EC", "kvi": null, "error": null}' >"$work/e1.json"
+printf '%s\n' '{"tag": "E1", "table": 1, "category": "II", "category_code": "CatII", "exception": false, "modules": "A1, D1, E1", "product": "100", "rule": 8, "rule_text": "Table 1, rule 8: PS > 0.5 bar, V > 1 L, 50 < PS·V ≤ 200 bar·L, no unstable gas → category II", "marker": {"left": 1990.0, "top": 2470.0}, "directive": "97/23/EC", "group": 1, "group_reason": null, "kvi": null, "error": null}' >"$work/e1.json"
 expect classify_json 0 "$work/e1.json" -- "$cli" classify --type vessel --state gas --group 1 --ps 10 --size 10 --tag E1 --format json
 
-printf '%s\n' '{"tag": "", "table": 3, "category": "?", "category_code": "Undetermined", "exception": false, "modules": "?", "product": null, "rule": null, "rule_text": null, "marker": null, "directive": "97/23/EC", "kvi": null, "error": {"code": "size_not_positive", "message": "Volume moet groter zijn dan 0"}}' >"$work/v0.json"
+printf '%s\n' '{"tag": "", "table": 3, "category": "?", "category_code": "Undetermined", "exception": false, "modules": "?", "product": null, "rule": null, "rule_text": null, "marker": null, "directive": "97/23/EC", "group": 1, "group_reason": null, "kvi": null, "error": {"code": "size_not_positive", "message": "Volume moet groter zijn dan 0"}}' >"$work/v0.json"
 expect classify_size_error 1 "$work/v0.json" -- "$cli" classify --type vessel --state liquid --group 1 --ps 10 --size 0 --format json --lang nl
 
-printf '%s\n' '{"tag": "", "table": 1, "category": "?", "category_code": "Undetermined", "exception": false, "modules": "?", "product": null, "rule": null, "rule_text": null, "marker": null, "directive": "97/23/EC", "kvi": null, "error": {"code": "not_numeric", "message": "Please enter numeric values"}}' >"$work/inf.json"
+printf '%s\n' '{"tag": "", "table": 1, "category": "?", "category_code": "Undetermined", "exception": false, "modules": "?", "product": null, "rule": null, "rule_text": null, "marker": null, "directive": "97/23/EC", "group": 1, "group_reason": null, "kvi": null, "error": {"code": "not_numeric", "message": "Please enter numeric values"}}' >"$work/inf.json"
 expect classify_inf 1 "$work/inf.json" -- "$cli" classify --type vessel --state gas --group 1 --ps inf --size 10 --format json
 expect classify_overflow 1 "$work/inf.json" -- "$cli" classify --type vessel --state gas --group 1 --ps 1e200 --size 1e200 --format json
 
@@ -57,7 +57,7 @@ if grep -qF '"table": "", "class_text": "", "category_shown": "I", "verdict": "p
 if grep -q 'Not Compulsary' "$work/out" && grep -q 'rule 13 of table 6' "$work/out"; then pass; else fail "text format"; cat "$work/out"; fi
 
 # --directive 2014/68/EU: the modules and articles of 2014/68/EU; JSON and CSV name the edition.
-printf '%s\n' '{"tag": "", "table": 3, "category": "III", "category_code": "CatIII", "exception": false, "modules": "B (ontwerptype)+D, B (ontwerptype)+F, B (productietype)+E, B (productietype)+C2, H", "product": "10000", "rule": 1, "rule_text": "Tabel 3, regel 1: PS > 500 bar, V > 1 L → categorie III", "marker": {"left": 1990.0, "top": 1390.0}, "directive": "2014/68/EU", "kvi": null, "error": null}' >"$work/iii.json"
+printf '%s\n' '{"tag": "", "table": 3, "category": "III", "category_code": "CatIII", "exception": false, "modules": "B (ontwerptype)+D, B (ontwerptype)+F, B (productietype)+E, B (productietype)+C2, H", "product": "10000", "rule": 1, "rule_text": "Tabel 3, regel 1: PS > 500 bar, V > 1 L → categorie III", "marker": {"left": 1990.0, "top": 1390.0}, "directive": "2014/68/EU", "group": 1, "group_reason": null, "kvi": null, "error": null}' >"$work/iii.json"
 expect classify_2014_json 0 "$work/iii.json" -- "$cli" classify --type vessel --state liquid --group 1 --ps 1000 --size 10 --format json --directive 2014/68/EU --lang nl
 printf '%s\n' 'Table:      1' 'Category:   Art. 4, par. 3  (rule 11 of table 1)' \
   'Why:        Table 1, rule 11: 0,5 < PS ≤ 200 bar, V ≤ 1 L → Art. 4, par. 3 (sound engineering practice)' \
@@ -66,8 +66,8 @@ expect classify_2014_text 0 "$work/art4.txt" -- "$cli" classify --type vessel --
 "$cli" classify --type vessel --state gas --group 1 --ps 10 --size 0.5 --directive 97/23/EC >"$work/out"
 grep -qxF 'Category:   Art. 3, par. 3  (rule 11 of table 1)' "$work/out" && pass || fail "--directive 97/23/EC"
 "$cli" batch --directive 2014/68/EU "$data/mixed.csv" >"$work/out"
-[[ $(grep -c ',2014/68/EU$' "$work/out") -eq 12 ]] && grep -qxF 'V1,1,II,false,"A2, D1, E1",100,8,,,,,2014/68/EU' "$work/out" &&
-  grep -qxF 'X1,,?,false,?,,,,,,"line 8, column type: unknown equipment type '"'"'tank'"'"'",2014/68/EU' "$work/out" && pass ||
+[[ $(grep -c ',2014/68/EU,$' "$work/out") -eq 12 ]] && grep -qxF 'V1,1,II,false,"A2, D1, E1",100,8,,,,,2014/68/EU,' "$work/out" &&
+  grep -qxF 'X1,,?,false,?,,,,,,"line 8, column type: unknown equipment type '"'"'tank'"'"'",2014/68/EU,' "$work/out" && pass ||
   { fail "batch --directive 2014/68/EU names the edition in every row"; cat "$work/out"; }
 "$cli" batch --format json --directive 2014/68/EU "$data/mixed.csv" >"$work/out"
 python3 - "$work/out" <<'PY' && pass || fail "batch JSON per 2014/68/EU"
@@ -179,13 +179,13 @@ number zero_first_group_comma 0 '"product": "0.1"' -- --decimal , --ps 0,010 --s
 printf 'tag,type,state,group,ps,size\nA,vessel,gas,1,2,5,400\nB,vessel,gas,1,"2,5",400\nC,vessel,gas,1,2\n' >"$work/fields.csv"
 "$cli" batch --decimal , "$work/fields.csv" >"$work/out"
 [[ $? -eq 1 ]] &&
-  grep -qxF 'A,,?,false,?,,,,,,"line 2: 7 fields, the header has 6 (quote a decimal comma, or use ; as the delimiter)",97/23/EC' "$work/out" &&
+  grep -qxF 'A,,?,false,?,,,,,,"line 2: 7 fields, the header has 6 (quote a decimal comma, or use ; as the delimiter)",97/23/EC,' "$work/out" &&
   grep -q '^B,1,III,' "$work/out" &&
   grep -qF 'C,,?,false,?,,,,,,"line 4: 5 fields, the header has 6' "$work/out" &&
   pass || { fail "batch field counts"; cat "$work/out"; }
 printf 'tag;type;state;group;ps;size\nA;vessel;gas;1;2,5;400;x\n' >"$work/fields-nl.csv"
 "$cli" batch --lang nl --decimal , "$work/fields-nl.csv" >"$work/out"
-grep -qxF 'A,,?,false,?,,,,,,"regel 2: 7 velden, de kopregel heeft er 6",97/23/EC' "$work/out" && pass ||
+grep -qxF 'A,,?,false,?,,,,,,"regel 2: 7 velden, de kopregel heeft er 6",97/23/EC,' "$work/out" && pass ||
   { fail "Dutch field count without the comma hint"; cat "$work/out"; }
 printf 'tag,ps,type,state,group,size,PS\nA,1,vessel,gas,1,1,2\n' >"$work/twice.csv"
 usage_error batch_column_twice "$cli" batch "$work/twice.csv"
@@ -200,7 +200,7 @@ grep -qF "names a column twice: 'ps'" "$work/err" && pass || fail "the doubled c
 } >"$work/unclosed.csv"
 "$cli" batch "$work/unclosed.csv" >"$work/out"
 [[ $? -eq 1 && $(wc -l <"$work/out") -eq 5 ]] &&
-  tail -1 "$work/out" | grep -qxF 'Q,,?,false,?,,,,,,line 5: quoted field not closed before the end of the file,97/23/EC' &&
+  tail -1 "$work/out" | grep -qxF 'Q,,?,false,?,,,,,,line 5: quoted field not closed before the end of the file,97/23/EC,' &&
   pass || { fail "unclosed quote: $(wc -l <"$work/out") lines"; tail -3 "$work/out"; }
 "$cli" batch --lang nl "$work/unclosed.csv" >"$work/out"
 tail -1 "$work/out" |

@@ -95,26 +95,26 @@ reads() {
   [[ "$(sed -n 2p "$work/out")" == "$wanted" ]] && pass ||
     { fail "$name: $(sed -n 2p "$work/out")"; cat "$work/err"; }
 }
-amb="A,1,?,false,?,,,,,,\"line 2, column size: ambiguous number '2.000': write 2000, or 2.0 with --decimal .\",97/23/EC"
+amb="A,1,?,false,?,,,,,,\"line 2, column size: ambiguous number '2.000': write 2000, or 2.0 with --decimal .\",97/23/EC,"
 reads "semicolon: decimal commas" 'tag;type;state;group;ps;size\nA;vessel;gas;1;10;2.000\n' "$amb"
 # PS 10 bar with V 2.5 L (product 25) or V 2 L (product 20): sound engineering practice.
-sep25='A,1,"Art. 3, par. 3",false,SEP,25,12,,,,,97/23/EC'
+sep25='A,1,"Art. 3, par. 3",false,SEP,25,12,,,,,97/23/EC,'
 reads "semicolon, 2,5" 'tag;type;state;group;ps;size\nA;vessel;gas;1;10;2,5\n' "$sep25"
 reads "semicolon with --decimal ." 'tag;type;state;group;ps;size\nA;vessel;gas;1;10;2.000\n' \
-  'A,1,"Art. 3, par. 3",false,SEP,20,12,,,,,97/23/EC' --decimal .
+  'A,1,"Art. 3, par. 3",false,SEP,20,12,,,,,97/23/EC,' --decimal .
 reads "comma: decimal points" 'tag,type,state,group,ps,size\nA,vessel,gas,1,10,2.5\n' "$sep25"
 reads "tab: decimal points" 'tag\ttype\tstate\tgroup\tps\tsize\nA\tvessel\tgas\t1\t10\t2.5\n' \
   "$sep25"
 for delimiter in ';' ',' '\t'; do
   reads "blank lines before a '$delimiter' header" \
     "\n\r\n\ntag${delimiter}type${delimiter}state${delimiter}group${delimiter}ps${delimiter}size\nA${delimiter}vessel${delimiter}gas${delimiter}1${delimiter}10${delimiter}25\n" \
-    'A,1,III,false,"B1+D, B1+F, B+E, B+C1, H",250,5,,,,,97/23/EC'
+    'A,1,III,false,"B1+D, B1+F, B+E, B+C1, H",250,5,,,,,97/23/EC,'
 done
 
 # ---- No column dropped silently --------------------------------------------------------------
 for header in kvi_class kvi-class KVI_Class Kvi-Class; do
   reads "column $header" "tag,type,state,group,ps,size,$header,KVI-Purpose\nA,vessel,gas,2,10,400,b,1\n" \
-    'A,2,IV,false,"B+D, B+F, G, H1",4000,2,2b,not_compulsory_exception,true,,97/23/EC'
+    'A,2,IV,false,"B+D, B+F, G, H1",4000,2,2b,not_compulsory_exception,true,,97/23/EC,'
 done
 printf 'tag,type,state,group,ps,size,remarks,\nA,vessel,gas,1,10,25,kept,\n' >"$work/in.csv"
 for lang in en nl; do

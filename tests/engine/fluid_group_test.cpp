@@ -5,7 +5,6 @@
 #include "engine/fluid_group.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 namespace keturo {
@@ -124,7 +123,9 @@ TEST(FluidGroup, ReadsStatementsAsDataSheetsPrintThem) {
         {"H220 H280", StatementReading::Codes, {"H220", "H280"}, nullptr},
         {"H 220; h280", StatementReading::Codes, {"H220", "H280"}, nullptr},
         {"H300+H310+H330", StatementReading::Codes, {"H300", "H310", "H330"}, nullptr},
-        {"H360Fd, H350i, EUH201A", StatementReading::Codes, {"H360Fd", "H350i", "EUH201A"},
+        {"H360Fd, H350i, EUH201A",
+         StatementReading::Codes,
+         {"H360Fd", "H350i", "EUH201A"},
          nullptr},
         {"euh014 / H\xC2\xA0"
          "225",
@@ -146,7 +147,9 @@ TEST(FluidGroup, ReadsStatementsAsDataSheetsPrintThem) {
          StatementReading::Pasted,
          {"H220", "H280"},
          nullptr},
-        {"H225 - Highly flammable liquid. H999 Something", StatementReading::Pasted, {"H225"},
+        {"H225 - Highly flammable liquid. H999 Something",
+         StatementReading::Pasted,
+         {"H225"},
          "H999"},
         {"Hazard statements: CH4 H2O", StatementReading::Pasted, {}, nullptr},
     };
@@ -182,9 +185,9 @@ TEST(FluidGroup, UnknownStatementsAreErrorsNeverIgnored) {
 }
 
 TEST(FluidGroup, KnownStatementsThatDoNotDecide) {
-    for (const char* code : {"H280", "H281", "H290", "H301", "H314", "H318", "H332", "H335",
-                             "H350", "H360FD", "H371", "H372", "H400", "H410", "H420", "EUH014",
-                             "EUH066", "EUH208", "EUH210", "EUH380"}) {
+    for (const char* code : {"H280", "H281",   "H290",   "H301",   "H314",   "H318",  "H332",
+                             "H335", "H350",   "H360FD", "H371",   "H372",   "H400",  "H410",
+                             "H420", "EUH014", "EUH066", "EUH208", "EUH210", "EUH380"}) {
         SCOPED_TRACE(code);
         const auto meaning = statementMeaning(code);
         ASSERT_TRUE(meaning.has_value());

@@ -83,8 +83,8 @@ status=$?
 grep -qF "X-9,1,?,false,?,,,,,,\"line 4, column ps: not a number: 'abc'\"" "$work/rows.csv" && pass ||
   fail "batch report: the wrong row names its error"
 [[ "$(head -1 "$work/rows.csv")" == \
-   "tag,table,category,exception,modules,product,rule,kvi_table,kvi_verdict,kvi_care_note,error,directive" ]] &&
-  pass || fail "batch report: the columns, the directive last"
+   "tag,table,category,exception,modules,product,rule,kvi_table,kvi_verdict,kvi_care_note,error,directive,group_reason" ]] &&
+  pass || fail "batch report: the columns, the group's reason last"
 has "batch report" "$work/list.pdf" "V-1" "P-7" "F-5" "Table 5"
 pdftotext "$work/list.pdf" - | grep -q "X-9" && fail "batch report: page for the wrong row" || pass
 

@@ -261,7 +261,7 @@ private slots:
             cell(model, 0, EquipmentListModel::RuleColumn).startsWith(QStringLiteral("Tabel 1")));
         // What the list exports follows too: the classified CSV names the edition.
         QVERIFY(window->exportClassified(path("classified-2014.csv")));
-        QVERIFY(readAll(path("classified-2014.csv")).split('\n').at(1).endsWith(",2014/68/EU"));
+        QVERIFY(readAll(path("classified-2014.csv")).split('\n').at(1).endsWith(",2014/68/EU,"));
         names2014->trigger();
         QCOMPARE(cell(model, 0, EquipmentListModel::ModulesColumn), modules97);
     }
@@ -716,10 +716,11 @@ private slots:
         typeRows(window->model(), {"10", "10", "10"}); // the third row has an error
         QVERIFY(window->exportClassified(path("classified.csv")));
         const QList<QByteArray> lines = readAll(path("classified.csv")).split('\n');
-        QCOMPARE(lines.at(0), QByteArray("tag,table,category,exception,modules,product,rule,"
-                                         "kvi_table,kvi_verdict,kvi_care_note,error,directive"));
+        QCOMPARE(lines.at(0),
+                 QByteArray("tag,table,category,exception,modules,product,rule,"
+                            "kvi_table,kvi_verdict,kvi_care_note,error,directive,group_reason"));
         QCOMPARE(lines.at(1),
-                 QByteArray("'-P1,1,III,false,\"B1+D, B1+F, B+E, B+C1, H\",1000,5,,,,,97/23/EC"));
+                 QByteArray("'-P1,1,III,false,\"B1+D, B1+F, B+E, B+C1, H\",1000,5,,,,,97/23/EC,"));
         QVERIFY(lines.at(3).startsWith("''=B,1,?,"));
 
         // The register: every row on its page, the progress told of it.
