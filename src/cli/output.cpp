@@ -128,7 +128,10 @@ std::string itemText(const ItemOutcome& item, Language language) {
     }
     const Presentation p = presentationOf(item, language);
     if (!item.groupReason.empty()) {
-        line(dutch ? "Stofgroep:  " : "Group:      ", item.groupReason);
+        // "1: H220 (flammable gas, category 1)": the reason without its "group ".
+        const std::size_t number = item.groupReason.find(' ') + 1;
+        line(dutch ? "Stofgroep:  " : "Group:      ",
+             std::string_view(item.groupReason).substr(number));
     }
     if (p.table) {
         line(dutch ? "Tabel:      " : "Table:      ", std::to_string(*p.table));

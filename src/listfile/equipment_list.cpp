@@ -239,8 +239,19 @@ bool EquipmentList::edit(std::size_t row, int column, std::string_view text) {
         const bool number = isNumberColumn(static_cast<Column>(column));
         cells[static_cast<std::size_t>(column)] = number ? typedNumber(text) : std::string(text);
         ItemSpec spec;
-        if (readItem(views(cells), language_, spec)) {
-            return false; // the words come from the choices: they always read
+        if (auto reason = readItem(views(cells), language_, spec)) {
+            // The words come from the choices, but a group may be left to the fluid's data:
+            // without that data the row is kept as typed, with its problem, until it reads.
+            auto unread = std::make_unique<UnreadRow>();
+            unread->problem = std::move(*reason);
+            unread->mapped = true;
+            unread->cells = std::move(cells);
+            unread->format = format_;
+            e.unread = std::move(unread);
+            e.spec.tag = e.unread->cells[Tag];
+            determine(e);
+            forget();
+            return true;
         }
         // An edit may change the table: an answer it does not ask is not kept.
         keepAskedAnswersOnly(spec);

@@ -266,4 +266,40 @@ assert tags[5] == "N\0UL" and tags[6] == "Bad\ufffd\ufffd", tags
 [[ $(grep -c '^Category:' "$work/out") -eq 1 ]] && ! grep -q $'\033' "$work/out" &&
   grep -qxF 'Tag:        T1\nCategory:   IV\x1b[2J' "$work/out" && pass || { fail "text output escapes"; cat -A "$work/out"; }
 
+# The fluid group from hazard statements, TS and flashpoint: derived, agreeing or refused.
+expect batch_fluid 1 "$data/fluid.expected.csv" -- "$cli" batch "$data/fluid.csv"
+"$cli" classify --type vessel --state gas --hazards 'H 220+H280' --ps 10 --size 100 --format json >"$work/out"
+python3 - "$work/out" <<'PY' && pass || { fail "classify --hazards derives the group"; cat "$work/out"; }
+import json, sys
+item = json.load(open(sys.argv[1]))
+assert item["group"] == 1 and item["table"] == 1 and item["category"] == "III", item
+assert item["group_reason"] == "group 1: H220 (flammable gas, category 1)", item
+PY
+"$cli" classify --type vessel --state gas --group 1 --hazards H220 --ps 10 --size 100 >"$work/out" &&
+  grep -qxF 'Group:      1: H220 (flammable gas, category 1)' "$work/out" && pass ||
+  { fail "an agreeing --group"; cat "$work/out"; }
+"$cli" classify --type vessel --state gas --group 1 --ps 10 --size 100 >"$work/out" &&
+  ! grep -q '^Group:' "$work/out" && pass || fail "no group line without the fluid's data"
+usage_error group_mismatch "$cli" classify --type vessel --state gas --group 2 --hazards H220,H280 --ps 10 --size 100
+grep -qF 'group 2 given, but H220 (flammable gas, category 1) makes it group 1' "$work/err" && pass ||
+  { fail "the deciding statement is named"; cat "$work/err"; }
+usage_error h226_alone "$cli" classify --type vessel --state liquid --hazards H226 --ts 60 --ps 10 --size 100 --lang nl
+grep -qF -- '--hazards: H226 (ontvlambare vloeistof, categorie 3) bepaalt de groep alleen met TS en het vlampunt' "$work/err" &&
+  pass || { fail "H226 asks for TS and flashpoint"; cat "$work/err"; }
+usage_error unknown_statement "$cli" classify --type vessel --state liquid --hazards H220,H999 --ps 10 --size 100
+grep -qF -- '--hazards: H999 is no hazard statement of Regulation (EC) No 1272/2008' "$work/err" && pass ||
+  fail "an unknown statement is named"
+usage_error empty_hazards "$cli" classify --type vessel --state liquid --hazards '' --ps 10 --size 100
+usage_error group_missing "$cli" classify --type vessel --state liquid --ps 10 --size 100
+# TS above the flashpoint makes group 1 whatever the statements; equal does not. --ts is not --ts350.
+"$cli" classify --type piping --state liquid --ts 80 --flashpoint 80 --ps 100 --size 100 --format json >"$work/out"
+grep -qF '"table": 9' "$work/out" && grep -qF '"group": 2' "$work/out" && pass || { fail "TS equal to the flashpoint"; cat "$work/out"; }
+# (table 7 at 40 bar and DN 200: TS above 350 degrees C gives III, otherwise II)
+"$cli" classify --type piping --state gas --group 2 --ts 400 --flashpoint 500 --ps 40 --size 200 --format json >"$work/out"
+grep -qF '"table": 7' "$work/out" && grep -qF '"category": "II"' "$work/out" && pass ||
+  { fail "--ts does not answer table 7"; cat "$work/out"; }
+"$cli" classify --type vessel --state gas --ts 1,500 --flashpoint 40 --group 1 --ps 10 --size 100 >"$work/out"
+[[ $? -eq 1 ]] && grep -qF "Error:      --ts: ambiguous number '1,500'" "$work/out" && pass ||
+  { fail "a TS that reads two ways"; cat "$work/out"; }
+
 finish

@@ -49,6 +49,55 @@ TEST(EquipmentList, AnEditDeterminesItsRowAgain) {
     EXPECT_EQ(list.cell(0, Ps), "1000");
 }
 
+TEST(EquipmentList, TheFluidsDataDeriveTheGroupAndTravelWithTheList) {
+    // A ';' file has decimal commas; the list here types points.
+    EquipmentList list = read("tag;type;state;group;ps;size;hazards;ts;flashpoint\n"
+                              "L1;vessel;liquid;;10;100;H226 H319;60,5;40\n"
+                              "L2;vessel;liquid;1;10;100;;;\n"
+                              "L3;vessel;liquid;2;10;100;H225;;\n"
+                              "L4;vessel;liquid;;10;100;H226;;\n",
+                              Language::English, NumberFormat::dot());
+    ASSERT_EQ(list.size(), 4U);
+    EXPECT_EQ(list.cell(0, Group), "");
+    EXPECT_EQ(list.cell(0, Ts), "60.5");
+    EXPECT_EQ(list.cell(0, TableColumn), "3");
+    EXPECT_EQ(
+        list.cell(0, GroupReasonColumn),
+        "group 1: H226 (flammable liquid, category 3); TS 60.5 °C above the flashpoint 40 °C");
+    EXPECT_EQ(list.cell(1, GroupReasonColumn), std::nullopt); // given, not derived
+    EXPECT_EQ(
+        list.cell(2, ErrorColumn),
+        "column group: group 2 given, but H225 (flammable liquid, category 2) makes it group 1");
+    EXPECT_EQ(list.cell(3, ErrorColumn),
+              "column hazards: H226 (flammable liquid, category 3) decides the group only with TS "
+              "and the flashpoint: give both");
+    // TS typed not above the flashpoint: group 2, table 4.
+    ASSERT_TRUE(list.edit(0, Ts, "40"));
+    EXPECT_EQ(list.cell(0, TableColumn), "4");
+    // The columns are written, in the file's numbers, and read back the same.
+    const std::string saved = list.fileText(NumberFormat::comma());
+    EXPECT_NE(saved.find("kvi_purpose;hazards;ts;flashpoint\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("L1;vessel;liquid;;10;100;;;no;;;H226 H319;40;40\n"), std::string::npos)
+        << saved;
+    const EquipmentList again = read(saved, Language::English, NumberFormat::dot());
+    EXPECT_EQ(again.cell(0, GroupReasonColumn), list.cell(0, GroupReasonColumn));
+    EXPECT_EQ(again.cell(3, ErrorColumn), list.cell(3, ErrorColumn));
+    EXPECT_EQ(list.classifiedCsv(NumberFormat::dot()), again.classifiedCsv(NumberFormat::dot()));
+
+    // A list that does not use them is written without them.
+    ASSERT_TRUE(list.edit(0, Hazards, ""));
+    ASSERT_TRUE(list.edit(0, Ts, ""));
+    ASSERT_TRUE(list.edit(0, Flashpoint, ""));
+    list.remove(3, 1);
+    list.remove(2, 1);
+    EXPECT_EQ(list.cell(0, ErrorColumn), "column group: no value");
+    ASSERT_TRUE(list.edit(0, Group, "2"));
+    EXPECT_EQ(list.fileText(NumberFormat::dot()),
+              "tag,type,state,group,ps,size,unstable,ts350,kvi,kvi_class,kvi_purpose\n"
+              "L1,vessel,liquid,2,10,100,,,no,,\n"
+              "L2,vessel,liquid,1,10,100,,,no,,\n");
+}
+
 TEST(EquipmentList, RowsOfAFileComeBackAsTheyWent) {
     const std::string text = "tag,type,state,group,ps,size,remarks\n"
                              "A,tank,gas,1,1,1,kept\n"
