@@ -122,7 +122,7 @@ FluidGroupDialog::FluidGroupDialog(Language language, NumberFormat format, Direc
     columns->addLayout(right, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
-    // The inputs, the result and the buttons on the right, in the order Tab visits them.
+    // The inputs and the result on the right, in the order Tab visits them; the buttons below.
     auto* pastedLabel = widgets::makeLabel(this, QStringLiteral("lblPasted"), text(kPasted));
     right->addWidget(pastedLabel);
     buildInputs();
