@@ -11,6 +11,7 @@
 #include "engine/presentation.h"
 #include "engine/rule_text.h"
 #include "engine/table_selection.h"
+#include "ui/fluid_group_dialog.h"
 #include "ui/main_screen_texts.h"
 #include "widgets/look.h"
 #include "widgets/qt_text.h"
@@ -436,6 +437,15 @@ void openPrintDialog(QWidget& screen, const print::PrintSeams& seams) {
 
 void MainScreen::openScreen(std::string_view name) {
     context_.opener.openModal(name, this);
+}
+
+void MainScreen::determineFluidGroup() {
+    const std::optional<FluidGroupChoice> chosen = chooseFluidGroup(language_, context_, this);
+    if (!chosen) {
+        return;
+    }
+    // A click on a chosen option changes nothing; on the other it sends the wizard back to step 2.
+    (chosen->group == FluidGroup::Other ? optOverig_ : optGevaarlijk_)->click();
 }
 
 } // namespace keturo::ui

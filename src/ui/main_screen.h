@@ -106,6 +106,9 @@ private:
     // The texts that name the directive: the banner, the overview heading and the charts.
     void showEditionTexts();
     void openScreen(std::string_view name);
+    // The Info menu's "Stofgroep bepalen": the group the dialog derives, chosen as a click on its
+    // option chooses it.
+    void determineFluidGroup();
     void addWebLinks(QWidget* frame, std::string_view frameName);
     void addChartLinks(QFrame* frame, int table);
 

@@ -483,6 +483,11 @@ void MainScreen::buildMenus() {
         context_.opener.openModal("frmDisclamer", this,
                                   language_ == Language::Dutch ? "Sluit venster" : "Close window");
     });
+    // The group from the hazard statements of a safety data sheet, after the fixed items.
+    info->addSeparator()->setObjectName(QStringLiteral("mnuHelpBar0"));
+    QAction* group = addItem(info, QStringLiteral("mnuFluidGroup"), text(kFluidGroupMenu),
+                             [this] { determineFluidGroup(); });
+    group->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
 }
 
 void MainScreen::setTabOrder() {

@@ -69,6 +69,7 @@ inline constexpr BiText kTypeHelpTip{"Klik hier voor een toelichting",
                                      "Push the button for more information"};
 inline constexpr BiText kStatusText{"Keturo Versie ", "Keturo Version "};
 inline constexpr BiText kNames2014{"Namen volgens 2014/68/EU", "Names per 2014/68/EU"};
+inline constexpr BiText kFluidGroupMenu{"&Stofgroep bepalen…", "Determine fluid &group…"};
 
 // The overview headings of the general frame: text, size in points, top in twips.
 struct Heading {

@@ -1,12 +1,14 @@
 // Renders the start screen and both main screens in each wizard state to PNG files, so their
 // layout can be looked at without clicking through the program; then the Dutch KVI question and
-// Qt's print dialog with Qt's Dutch texts, and the Dutch main screen on a dark Fusion palette.
+// Qt's print dialog with Qt's Dutch texts, the English fluid-group dialog with a flammable liquid's
+// statements, and the Dutch main screen on a dark Fusion palette.
 // Usage: keturo_screenshots DIR
 
 #include "common/ui_fixture.h"
 #include "engine/kvi.h"
 #include "platform/qt_platform.h"
 #include "ui/equipment_lists.h"
+#include "ui/fluid_group_dialog.h"
 #include "ui/main_screen.h"
 #include "ui/navigator.h"
 #include "ui/splash_screen.h"
@@ -188,6 +190,20 @@ int main(int argc, char* argv[]) {
         picture.save(QDir(folder).filePath(QStringLiteral("frmMainEng2-rule-tooltip.png")));
         QToolTip::hideText();
         fixture.closeAll();
+    }
+
+    // The fluid group from a safety data sheet: a flammable liquid's statements pasted, with TS
+    // and its flashpoint, on the English screens with the names the program starts with.
+    {
+        keturo::ui::FluidGroupDialog dialog(Language::English, fixture.context->numberFormat,
+                                            keturo::DirectiveEdition::Ped97_23_EC);
+        dialog.setInput({QStringLiteral("H225 Highly flammable liquid and vapour.\n"
+                                        "H319 Causes serious eye irritation.\n"
+                                        "H336 May cause drowsiness or dizziness."),
+                         QStringLiteral("60"), QStringLiteral("12")});
+        dialog.show();
+        save(&dialog, folder, QStringLiteral("fluidGroupDialog-en"));
+        dialog.hide();
     }
 
     // A dark desktop: the Dutch main screen with a classification on Fusion's dark palette.
