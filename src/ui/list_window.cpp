@@ -2,6 +2,7 @@
 // parts of their own (list_files.cpp, list_exports.cpp).
 #include "ui/list_window.h"
 
+#include "ui/fluid_group_dialog.h"
 #include "ui/list_exports.h"
 #include "ui/list_files.h"
 #include "widgets/qt_text.h"
@@ -253,6 +254,8 @@ void EquipmentListWindow::buildMenus() {
     edit->addSeparator();
     addItem(edit, "mnuOpenInWizard", {"In de &wizard openen", "Open in the &wizard"},
             QKeySequence(), [this] { openRow(table_->currentIndex()); });
+    addItem(edit, "mnuFluidGroup", {"Stofgroep &bepalen…", "Determine fluid &group…"},
+            QKeySequence(Qt::CTRL | Qt::Key_G), [this] { determineFluidGroup(); });
 }
 
 // ---- Rows --------------------------------------------------------------------------------------
@@ -313,6 +316,38 @@ void EquipmentListWindow::openRow(const QModelIndex& index) {
     if (openInWizard) {
         openInWizard(entry.spec);
     }
+}
+
+void EquipmentListWindow::determineFluidGroup() {
+    const QModelIndex current = table_->currentIndex();
+    if (!current.isValid()) {
+        tell(text({"Kies eerst een rij.", "Choose a row first."}));
+        return;
+    }
+    const int row = proxy_.mapToSource(current).row();
+    if (!model_.list().editable(static_cast<std::size_t>(row))) {
+        tell(text({"Deze rij is geen item: ", "This row is not an item: "}) +
+             qs(model_.errorText(row)));
+        return;
+    }
+    const auto cell = [&](items::Column column) {
+        return qs(model_.list().cell(static_cast<std::size_t>(row), column).value_or(""));
+    };
+    const auto choice =
+        chooseFluidGroup(language_, context_, this,
+                         {cell(items::Hazards), cell(items::Ts), cell(items::Flashpoint)});
+    if (!choice) {
+        return;
+    }
+    // The fluid's data, then the group they give, so that the row ends as one that agrees.
+    const auto put = [&](int column, const QString& value) {
+        model_.setData(model_.index(row, column), value, Qt::EditRole);
+    };
+    put(items::Hazards, choice->statements);
+    put(items::Ts, choice->ts);
+    put(items::Flashpoint, choice->flashpoint);
+    put(items::Group,
+        choice->group == FluidGroup::Dangerous ? QStringLiteral("1") : QStringLiteral("2"));
 }
 
 void EquipmentListWindow::closeEvent(QCloseEvent* event) {

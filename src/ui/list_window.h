@@ -83,6 +83,9 @@ private:
     void fitColumns();
     void addRow();
     void duplicateRows();
+    // The fluid group of the current row from its fluid's data, through the dialog; Apply writes
+    // the statements, TS, the flashpoint and the group into the row.
+    void determineFluidGroup();
     void deleteRows();
     void openRow(const QModelIndex& index);
 

@@ -4,6 +4,7 @@
 
 #include "common/file_size_limit.h"
 #include "common/ui_fixture.h"
+#include "listfile/equipment_list.h"
 #include "listfile/list_file.h"
 #include "ui/equipment_lists.h"
 #include "ui/main_screen.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -708,6 +710,57 @@ private slots:
             QDir(folder.path()).entryList({QStringLiteral("*plant*")}, QDir::Files | QDir::Hidden),
             QStringList{"plant.csv"});
         fx->dialogs.clear();
+    }
+
+    // The fluid group dialog from the list: Apply writes the fluid's data and the group they give
+    // into the current row, which is determined again; Cancel changes nothing.
+    void fluidGroupDialogWritesTheCurrentRow() {
+        EquipmentListWindow* window = openList(Language::English);
+        EquipmentListModel& model = window->model();
+        typeRows(model, {"10", "10", "10"});
+        QVERIFY(edit(model, 0, items::Group, QStringLiteral("2")));
+        QCOMPARE(cell(model, 0, EquipmentListModel::TableColumn), QStringLiteral("2"));
+        window->table()->setCurrentIndex(window->table()->model()->index(0, 0));
+        // The dialog starts from the row's data: `untick` is a box found ticked and unticked.
+        bool wasTicked = false;
+        const auto answer = [&](const QString& pasted, const QString& ts, const QString& flash,
+                                const char* button, const char* untick = nullptr) {
+            fx->dialogs.whileModal = [=, &wasTicked](QWidget* opened) {
+                opened->show();
+                if (untick != nullptr) {
+                    auto* box = opened->findChild<QCheckBox*>(QString::fromLatin1(untick));
+                    wasTicked = box->isChecked();
+                    box->setChecked(false);
+                }
+                opened->findChild<QPlainTextEdit*>(QStringLiteral("txtPasted"))
+                    ->setPlainText(pasted);
+                keturo::test::typeInto(opened->findChild<QLineEdit*>(QStringLiteral("txtTs")), ts);
+                keturo::test::typeInto(
+                    opened->findChild<QLineEdit*>(QStringLiteral("txtFlashpoint")), flash);
+                click(opened, button);
+            };
+            window->findChild<QAction*>(QStringLiteral("mnuFluidGroup"))->trigger();
+        };
+        answer(QStringLiteral("Flam. Gas 1A H220 Extremely flammable gas."), QString(), QString(),
+               "cmdApply");
+        QCOMPARE(cell(model, 0, items::Hazards), QStringLiteral("H220"));
+        QCOMPARE(cell(model, 0, items::Group), QStringLiteral("1"));
+        QCOMPARE(cell(model, 0, EquipmentListModel::TableColumn), QStringLiteral("1"));
+        QCOMPARE(cell(model, 0, EquipmentListModel::ErrorColumn), QString());
+        QCOMPARE(cell(model, 0, listfile::GroupReasonColumn),
+                 QStringLiteral("group 1: H220 (flammable gas, category 1)"));
+        // Statements that do not decide, TS not above the flashpoint: group 2.
+        answer(QStringLiteral("H280"), QStringLiteral("20"), QStringLiteral("40"), "cmdApply",
+               "chkH220");
+        QVERIFY(wasTicked);
+        QCOMPARE(cell(model, 0, items::Hazards), QStringLiteral("H280"));
+        QCOMPARE(cell(model, 0, items::Ts), QStringLiteral("20"));
+        QCOMPARE(cell(model, 0, items::Flashpoint), QStringLiteral("40"));
+        QCOMPARE(cell(model, 0, items::Group), QStringLiteral("2"));
+        QCOMPARE(cell(model, 0, EquipmentListModel::TableColumn), QStringLiteral("2"));
+        answer(QStringLiteral("H220"), QString(), QString(), "cmdCancel");
+        QCOMPARE(cell(model, 0, items::Hazards), QStringLiteral("H280"));
+        QCOMPARE(cell(model, 0, items::Group), QStringLiteral("2"));
     }
 
     void exportsTheClassifiedListTheRegisterAndTheReports() {
