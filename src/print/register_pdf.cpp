@@ -216,6 +216,17 @@ Block itemBlock(const RegisterLine& line, Language language, const QFontMetricsF
         block.add(metrics, x, kColumns[c].width, *texts[c]);
         x += kColumns[c].width;
     }
+    if (!line.groupReason.isEmpty()) {
+        // Below the item's lines, from the state's column to the right margin.
+        const double from = kMargin + kColumns[0].width + kColumns[1].width;
+        Block::Cell reason{from, QStringList()};
+        for (int i = 0; i < block.height; ++i) {
+            reason.lines << QString();
+        }
+        reason.lines << wrapped(metrics, line.groupReason, kSheetWidth - kMargin - from);
+        block.height = static_cast<int>(reason.lines.size());
+        block.cells.push_back(std::move(reason));
+    }
     return block;
 }
 
@@ -284,7 +295,12 @@ RegisterLine registerLine(const items::ItemSpec& spec, const items::ItemOutcome&
     const EquipmentRecord& r = spec.record;
     line.type = qs(items::choiceFor(r.type, items::typeChoices()).register_.in(language));
     line.state = qs(items::choiceFor(r.state, items::stateChoices()).register_.in(language));
-    line.group = qs(items::choiceFor(r.group, items::groupChoices()).register_.in(language));
+    // The group used: given, or derived from the fluid's data (none when that failed).
+    if (item.group || spec.groupGiven || !spec.derivesGroup()) {
+        line.group = qs(items::choiceFor(item.group.value_or(r.group), items::groupChoices())
+                            .register_.in(language));
+    }
+    line.groupReason = qs(item.groupReason);
     line.ps = qs(r.selectedPressureText());
     line.size = qs(r.sizeText);
     const Presentation p = items::presentationOf(item, language, edition);

@@ -24,6 +24,9 @@ namespace keturo::print {
 struct RegisterLine {
     QString tag, type, state, group, ps, size, table, category, modules, rule, kvi;
     QString error; // the row's error; its results are not shown
+    // Why the item is in its group, where the group was derived from the fluid's data; shown on
+    // the lines below the item's.
+    QString groupReason;
     CategoryCode code = CategoryCode::Undetermined;
     // The deciding rule in words, listed once per rule after the items (empty: none).
     QString ruleText;

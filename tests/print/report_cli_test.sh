@@ -135,6 +135,20 @@ has "register per 2014/68/EU" "$work/register-2014.pdf" \
 for old in "B1+" "…"; do
   grep -qF -- "$old" "$work/text.txt" && fail "register per 2014/68/EU: '$old' is left" || pass
 done
+# Where the group was derived from the fluid's data, its reason stands on the line below the item;
+# a group given has none, and a row whose data give no group shows none.
+{
+  echo "tag,type,state,group,ps,size,hazards,ts,flashpoint"
+  echo "A,vessel,gas,,10,100,\"H220,H280\",,"
+  echo "B,vessel,liquid,1,10,100,,,"
+  echo "C,vessel,liquid,,10,100,H226,,"
+} >"$work/fluid.csv"
+"$cli" batch --register "$work/fluid.pdf" "$work/fluid.csv" >/dev/null
+pdftotext -layout "$work/fluid.pdf" "$work/text.txt"
+grep -A1 '^A  ' "$work/text.txt" | tail -1 | grep -qE '^ +group 1: H220 \(flammable gas, category 1\)$' &&
+  grep -A1 '^B  ' "$work/text.txt" | tail -1 | grep -q '^C  ' &&
+  grep '^C  ' "$work/text.txt" | grep -qE 'Liquid +10 +100 +Error: line 4, column hazards: H226' &&
+  pass || { fail "register: the group's reason"; cat "$work/text.txt"; }
 # A long tag is written whole, over more lines of its item; only a text longer than six lines
 # of its column is cut off, with "…", and its item's other texts stay.
 printf 'tag,type,state,group,ps,size\n%s,vessel,gas,1,10,100\n' \
