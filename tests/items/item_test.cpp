@@ -99,5 +99,74 @@ TEST(Item, ErrorsSayWhereAndWhyForEachWording) {
               "column size: Volume must be greater than 0: '0'");
 }
 
+// The group derived from the fluid's data: used for the table, said why, and every way it fails
+// an error of its own kind, in the place each reader looks for it.
+TEST(Item, DerivesTheGroupFromTheFluidsData) {
+    struct Case {
+        const char* hazards;
+        const char* ts;
+        const char* flashpoint;
+        std::optional<FluidGroup> given;
+        Wording wording;
+        std::optional<int> table; // nothing: an error
+        ItemErrorKind kind;
+        const char* text; // the reason, or the error as its reader sees it
+    };
+    using enum ItemErrorKind;
+    const Case cases[] = {
+        {"H220 H280", "", "", std::nullopt, Wording::Options, 1, NotNumeric,
+         "group 1: H220 (flammable gas, category 1)"},
+        {"H280", "", "", FluidGroup::Other, Wording::ListRow, 2, NotNumeric,
+         "group 2: no hazard statement decides the group (H280 does not); the TS/flashpoint rule "
+         "was not applied (TS and flashpoint not both given)"},
+        {"", "1e3", "40", std::nullopt, Wording::ListRow, 1, NotNumeric,
+         "group 1: TS 1000 °C above the flashpoint 40 °C"},
+        {"H220", "", "", FluidGroup::Other, Wording::ListRow, std::nullopt, GroupMismatch,
+         "column group: group 2 given, but H220 (flammable gas, category 1) makes it group 1"},
+        {"H220", "", "", FluidGroup::Other, Wording::Options, std::nullopt, GroupMismatch,
+         "group 2 given, but H220 (flammable gas, category 1) makes it group 1"},
+        {"H220 H2", "", "", std::nullopt, Wording::Options, std::nullopt, InvalidHazards,
+         "--hazards: 'H2' is no hazard statement (write codes such as H220, EUH014)"},
+        {"H226", "60", "", std::nullopt, Wording::Screen, std::nullopt, InvalidHazards,
+         "column hazards: H226 (flammable liquid, category 3) decides the group only with TS and "
+         "the flashpoint: give both"},
+        {"H226", "sixty", "40", std::nullopt, Wording::ListRow, std::nullopt, NotNumeric,
+         "column ts: not a number: 'sixty'"},
+        {"H226", "60", "inf", std::nullopt, Wording::Options, std::nullopt, NotNumeric,
+         "--flashpoint: not a number: 'inf'"},
+        {"H226", "1,500", "40", std::nullopt, Wording::Screen, std::nullopt, AmbiguousNumber,
+         "column ts: 1,500 can be 1500 or 1.5: write 1500 or 1.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ItemSpec spec;
+        spec.record.type = EquipmentType::Vessel;
+        spec.record.state = FluidState::Gas;
+        spec.record.group = c.given.value_or(FluidGroup::Dangerous);
+        spec.groupGiven = c.given.has_value();
+        spec.setPressure("10");
+        spec.record.sizeText = "100";
+        spec.hazardsText = c.hazards;
+        spec.tsText = c.ts;
+        spec.flashpointText = c.flashpoint;
+        const NumberFormat dot = NumberFormat::dot();
+        const ItemOutcome item =
+            evaluate(spec, dot, Language::English, DirectiveEdition::Ped97_23_EC, c.wording, &dot);
+        if (c.table) {
+            ASSERT_TRUE(item.ok()) << item.error->text(Language::English);
+            EXPECT_EQ(item.determination.table, c.table);
+            EXPECT_EQ(item.group, *c.table == 1 ? FluidGroup::Dangerous : FluidGroup::Other);
+            EXPECT_EQ(item.groupReason, c.text);
+        } else {
+            ASSERT_FALSE(item.ok());
+            EXPECT_EQ(item.error->kind, c.kind);
+            EXPECT_EQ(item.error->text(Language::English), c.text);
+            EXPECT_FALSE(item.classified());
+            EXPECT_FALSE(item.determination.table.has_value());
+            EXPECT_EQ(item.group, c.given);
+        }
+    }
+}
+
 } // namespace
 } // namespace keturo::items
