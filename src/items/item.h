@@ -2,6 +2,7 @@
 // One item of equipment as the command line and an equipment list describe it: its tag, its
 // record as a main screen would hold it, and the KVI choices; its fields as a list names them.
 
+#include "engine/blanks.h"
 #include "engine/equipment.h"
 #include "engine/kvi.h"
 
@@ -65,8 +66,9 @@ struct ItemSpec {
     // Whether the group was given (an option, a list cell); the record holds group 1 when not.
     bool groupGiven = true;
 
+    // Blanks alone are nothing given.
     [[nodiscard]] bool derivesGroup() const {
-        return !hazardsText.empty() || !tsText.empty() || !flashpointText.empty();
+        return !isBlank(hazardsText) || !isBlank(tsText) || !isBlank(flashpointText);
     }
 
     void setPressure(std::string_view text) {

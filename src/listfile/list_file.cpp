@@ -413,7 +413,7 @@ bool rewriteNumbers(ItemSpec& spec, const NumberFormat& from, const NumberFormat
     const auto size = rewriteNumber(spec.record.sizeText, from, to);
     // TS and the flashpoint may be left empty.
     const auto optional = [&](const std::string& text) {
-        return text.empty() ? std::optional<std::string>("") : rewriteNumber(text, from, to);
+        return isBlank(text) ? std::optional<std::string>("") : rewriteNumber(text, from, to);
     };
     const auto ts = optional(spec.tsText);
     const auto flashpoint = optional(spec.flashpointText);
