@@ -8,9 +8,25 @@
 namespace keturo::items {
 
 std::string_view columnName(Column column) {
-    static constexpr std::array<std::string_view, ColumnCount> kNames{
-        "tag",   "type", "state",     "group",       "ps",      "size", "unstable",
-        "ts350", "kvi",  "kvi_class", "kvi_purpose", "hazards", "ts",   "flashpoint"};
+    static constexpr std::array<std::string_view, ColumnCount> kNames{"tag",
+                                                                      "type",
+                                                                      "state",
+                                                                      "group",
+                                                                      "ps",
+                                                                      "size",
+                                                                      "unstable",
+                                                                      "ts350",
+                                                                      "kvi",
+                                                                      "kvi_class",
+                                                                      "kvi_purpose",
+                                                                      "hazards",
+                                                                      "ts",
+                                                                      "flashpoint",
+                                                                      "volume",
+                                                                      "dn",
+                                                                      "protected_category",
+                                                                      "assembly",
+                                                                      "protects"};
     return kNames.at(column);
 }
 
