@@ -207,7 +207,7 @@ std::optional<std::string> EquipmentList::cell(std::size_t row, int column) cons
     case ModulesColumn:
         return std::string(p.modulesText());
     case RuleColumn:
-        return p.decided ? std::optional<std::string>(p.ruleSentence()) : std::nullopt;
+        return p.decided ? std::optional<std::string>(ruleText(item, p)) : std::nullopt;
     case KviTableColumn:
         if (!kvi) {
             return std::nullopt;
