@@ -6,7 +6,7 @@
 // Besides not crashing, the records must be the grammar's: the record count, where each record
 // starts, how many fields it has and whether it is too long or its quote never closes are
 // compared with a second, deliberately simple reading of the same bytes. Every record after the
-// header gives exactly one output row; the CSV output has twelve fields in every record and no
+// header gives exactly one output row; the CSV output has thirteen fields in every record and no
 // NUL, the JSON output one line per row and only well-formed UTF-8.
 #include "cli/batch.h"
 #include "cli/output.h"
@@ -182,7 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const auto rows = simpleRecords(out, ',');
             check(rows.size() == summary.rows + 1);
             for (const SimpleRecord& row : rows) {
-                check(row.fields == 12 && !row.unclosed);
+                check(row.fields == 13 && !row.unclosed);
             }
         }
     } else {
