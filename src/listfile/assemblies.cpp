@@ -8,17 +8,8 @@ namespace keturo::listfile {
 
 using namespace std::string_view_literals;
 
-void AssemblyGatherer::add(const items::ItemSpec& spec, const items::ItemOutcome& item,
-                           Language language) {
-    if (spec.assembly.empty()) {
-        return;
-    }
-    auto group = std::find_if(groups_.begin(), groups_.end(),
-                              [&spec](const Group& g) { return g.name == spec.assembly; });
-    if (group == groups_.end()) {
-        groups_.push_back({spec.assembly, {}});
-        group = groups_.end() - 1;
-    }
+AssemblyItem assemblyItem(const items::ItemSpec& spec, const items::ItemOutcome& item,
+                          Language language) {
     AssemblyItem member;
     member.tag = spec.tag;
     member.safetyAccessory = spec.record.type == EquipmentType::SafetyAccessory;
@@ -37,6 +28,26 @@ void AssemblyGatherer::add(const items::ItemSpec& spec, const items::ItemOutcome
         const std::size_t end = rest.find_first_of(" \t", start);
         member.protects.emplace_back(rest.substr(start, end - start));
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end);
+    }
+    return member;
+}
+
+void AssemblyGatherer::add(const items::ItemSpec& spec, const items::ItemOutcome& item,
+                           Language language) {
+    if (!spec.assembly.empty()) {
+        add(spec.assembly, assemblyItem(spec, item, language));
+    }
+}
+
+void AssemblyGatherer::add(const std::string& assembly, AssemblyItem member) {
+    if (assembly.empty()) {
+        return;
+    }
+    auto group = std::find_if(groups_.begin(), groups_.end(),
+                              [&assembly](const Group& g) { return g.name == assembly; });
+    if (group == groups_.end()) {
+        groups_.push_back({assembly, {}});
+        group = groups_.end() - 1;
     }
     group->items.push_back(std::move(member));
 }

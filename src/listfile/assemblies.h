@@ -22,6 +22,8 @@ struct AssemblyRow {
 class AssemblyGatherer {
 public:
     void add(const items::ItemSpec& spec, const items::ItemOutcome& item, Language language);
+    // An item of `assembly` as assemblyItem made it (nothing when `assembly` is empty).
+    void add(const std::string& assembly, AssemblyItem member);
     [[nodiscard]] std::vector<AssemblyRow> assemblies() const;
 
 private:
@@ -31,6 +33,11 @@ private:
     };
     std::vector<Group> groups_;
 };
+
+// An item as its assembly sees it: its tag, whether it is a safety accessory, its category or its
+// error (in `language`), and the tags it protects.
+AssemblyItem assemblyItem(const items::ItemSpec& spec, const items::ItemOutcome& item,
+                          Language language);
 
 // assembly,items,integration_category,integration_modules,protection_category,protection_modules,
 // error
