@@ -116,7 +116,7 @@ QString totalsText(const Totals& totals, Language language, DirectiveEdition edi
     }
     parts << QStringLiteral("%1: %2").arg(qs(say(language, "Fout", "Error"))).arg(totals.errors);
     if (totals.accessoryCount > 0) {
-        // "Appendages: 3 (IV: 1, II: 2)": only the categories they have.
+        // "Appendages: 3 (IV: 1; II: 2)": only the categories they have.
         QStringList accessories;
         for (const CategoryCode code : kTotalsOrder) {
             if (QString part = countText(totals.accessories, code, language, edition, false);
@@ -127,7 +127,7 @@ QString totalsText(const Totals& totals, Language language, DirectiveEdition edi
         parts << QStringLiteral("%1: %2 (%3)")
                      .arg(qs(say(language, "Appendages", "Accessories")))
                      .arg(totals.accessoryCount)
-                     .arg(accessories.join(QStringLiteral(", ")));
+                     .arg(accessories.join(QStringLiteral("; ")));
     }
     return qs(say(language, "Totalen per categorie — ", "Totals per category — ")) +
            parts.join(QStringLiteral("   "));
@@ -281,16 +281,6 @@ Block itemBlock(const RegisterLine& line, Language language, const QFontMetricsF
     return block;
 }
 
-// A free line, then a section's heading.
-void addHeading(std::vector<Block>& blocks, const QString& heading,
-                const QFontMetricsF& boldMetrics) {
-    blocks.emplace_back();
-    Block line;
-    line.bold = true;
-    line.add(boldMetrics, kMargin, kSheetWidth - 2 * kMargin, heading);
-    blocks.push_back(std::move(line));
-}
-
 // The columns of the assemblies' section: the assembly, its items, its integration and its
 // protection; they fill the width between the margins.
 constexpr std::array<RegisterColumn, 4> kAssemblyColumns{{
@@ -330,12 +320,17 @@ std::vector<Block> assemblyBlocks(const std::vector<listfile::AssemblyRow>& asse
     if (assemblies.empty()) {
         return blocks;
     }
-    addHeading(blocks, qs(say(language, "Samenstellen", "Assemblies")), boldMetrics);
+    // A free line; the heading and the captions of the columns in one block, so that they stay
+    // together.
+    blocks.emplace_back();
     Block captions;
     captions.bold = true;
     double x = kMargin;
     for (const RegisterColumn& column : kAssemblyColumns) {
-        captions.add(boldMetrics, x, column.width, qs(column.caption.in(language)));
+        captions.add(
+            boldMetrics, x, column.width,
+            QStringList{x == kMargin ? qs(say(language, "Samenstellen", "Assemblies")) : QString(),
+                        qs(column.caption.in(language))});
         x += column.width;
     }
     blocks.push_back(std::move(captions));
@@ -374,8 +369,12 @@ std::vector<Block> ruleBlocks(const DecidingRules& rules, Language language,
         return blocks;
     }
     const double width = kSheetWidth - 2 * kMargin;
-    addHeading(blocks, qs(say(language, "De beslissende regels", "The deciding rules")),
-               boldMetrics);
+    blocks.emplace_back(); // a free line between the items and the rules
+    Block heading;
+    heading.bold = true;
+    heading.add(boldMetrics, kMargin, width,
+                qs(say(language, "De beslissende regels", "The deciding rules")));
+    blocks.push_back(heading);
     for (const auto& [key, text] : rules) {
         Block rule;
         rule.add(metrics, kMargin, width, text);
