@@ -75,20 +75,20 @@ std::string partModules(const AssemblyPart& part, Language language, DirectiveEd
                          : std::string();
 }
 
+std::string joinedTags(const std::vector<std::string>& tags, std::string_view separator) {
+    std::string out;
+    for (const std::string& tag : tags) {
+        out.append(out.empty() ? "" : separator).append(tag);
+    }
+    return out;
+}
+
 std::string_view assembliesCsvHeader() {
     return "assembly,items,integration_category,integration_modules,protection_category,"
            "protection_modules,error";
 }
 
 namespace {
-
-std::string joined(const std::vector<std::string>& tags) {
-    std::string out;
-    for (const std::string& tag : tags) {
-        out.append(out.empty() ? "" : " ").append(tag);
-    }
-    return out;
-}
 
 void appendJsonList(std::string& out, const std::vector<std::string>& texts) {
     out.push_back('[');
@@ -114,7 +114,7 @@ void appendAssemblyCsvRow(std::string& out, const AssemblyRow& row, Language lan
     const AssemblyResult& r = row.result;
     bool first = true;
     for (const std::string& field :
-         {row.name, joined(row.tags), partCategory(r.integration, language, edition),
+         {row.name, joinedTags(row.tags, " "), partCategory(r.integration, language, edition),
           partModules(r.integration, language, edition),
           partCategory(r.protection, language, edition),
           partModules(r.protection, language, edition), assemblyErrorText(r, language)}) {

@@ -46,6 +46,8 @@ void appendAssemblyCsvRow(std::string& out, const AssemblyRow& row, Language lan
                           DirectiveEdition edition);
 void appendAssemblyJson(std::string& out, const AssemblyRow& row, Language language,
                         DirectiveEdition edition);
+// The tags, `separator` between them ("V-1 P-1", "V-1, P-1").
+std::string joinedTags(const std::vector<std::string>& tags, std::string_view separator);
 // A part's category as a list names it ("III", "Art. 3, par. 3"); empty when it has none.
 std::string partCategory(const AssemblyPart& part, Language language, DirectiveEdition edition);
 std::string partModules(const AssemblyPart& part, Language language, DirectiveEdition edition);

@@ -291,11 +291,7 @@ constexpr std::array<RegisterColumn, 4> kAssemblyColumns{{
 }};
 
 QString tagList(const std::vector<std::string>& tags) {
-    QStringList texts;
-    for (const std::string& tag : tags) {
-        texts << qs(tag);
-    }
-    return texts.join(QStringLiteral(", "));
+    return qs(listfile::joinedTags(tags, ", "));
 }
 
 // A part of an assembly's assessment: its category and modules, the items of that category and,

@@ -43,11 +43,7 @@ constexpr std::array<ColumnText, AssembliesView::ColumnCount> kColumns{{
 }};
 
 QString tagList(const std::vector<std::string>& tags) {
-    QStringList texts;
-    for (const std::string& tag : tags) {
-        texts << qs(tag);
-    }
-    return texts.join(QStringLiteral(", "));
+    return qs(listfile::joinedTags(tags, ", "));
 }
 
 // "III (V-1, XV-1)": the part's category and the items of that category.

@@ -142,23 +142,22 @@ private slots:
             Language language;
             const char* menu;
             QStringList captions;
-            QStringList skid;
             const char* boilerError;
         };
+        // The categories and modules of 97/23/EC read alike in both languages.
+        const QStringList skid{
+            "skid-1",  "V1, P1, XV-1, PSV-1", "III (P1)", "B1+D, B1+F, B+E, B+C1, H",
+            "II (V1)", "A1, D1, E1",          "V1, XV-1", ""};
         const Expected cases[] = {
             {Language::Dutch,
              "Be&eld",
              {"Samenstel", "Items", "Integratie", "Modules (integratie)", "Bescherming",
               "Modules (bescherming)", "Beschermd", "Fout"},
-             {"skid-1", "V1, P1, XV-1, PSV-1", "III (P1)", "B1+D, B1+F, B+E, B+C1, H", "II (V1)",
-              "A1, D1, E1", "V1, XV-1", ""},
              "'V9', genoemd in protects van 'PSV-2', staat niet in het samenstel"},
             {Language::English,
              "&View",
              {"Assembly", "Items", "Integration", "Modules (integration)", "Protection",
               "Modules (protection)", "Protected", "Error"},
-             {"skid-1", "V1, P1, XV-1, PSV-1", "III (P1)", "B1+D, B1+F, B+E, B+C1, H", "II (V1)",
-              "A1, D1, E1", "V1, XV-1", ""},
              "'V9', named in protects of 'PSV-2', is not in the assembly"},
         };
         for (const Expected& expected : cases) {
@@ -186,7 +185,7 @@ private slots:
 
             const QList<QStringList> shown = lines(pane);
             QCOMPARE(shown.size(), 2); // E1 is in none
-            QCOMPARE(shown[0], expected.skid);
+            QCOMPARE(shown[0], skid);
             // An assembly in error shows its error and no result.
             QCOMPARE(shown[1].mid(0, 2), (QStringList{"boiler", "V2, PSV-2"}));
             QCOMPARE(shown[1].mid(AssembliesView::IntegrationColumn, 5), QStringList(5, QString()));
