@@ -207,8 +207,9 @@ has "Dutch register of assemblies" "$work/skid-nl.pdf" "Samenstellen" "Integrati
   "bepaald door: P1" "beschermd: V1, XV-1" "Appendages: 3 (IV: 1; II: 1; Art. 3, par. 3: 1)" \
   "veiligheidsappendage: categorie IV" "Fout: 'V9', genoemd in protects van 'PSV-2'"
 # A list without assemblies has no such section, and no accessories in its totals.
-pdftotext "$work/register.pdf" - | grep -qE "^Assembl|Accessories" &&
-  fail "register without assemblies: a section" || pass
+pdftotext "$work/register.pdf" "$work/text.txt"
+grep -qE "^Assembl|Accessories" "$work/text.txt" && fail "register without assemblies: a section" ||
+  pass
 # The section is laid out with the items: 40 items, each its own assembly, fill most of the first
 # page; the section (three lines an assembly) starts below them, its heading with its captions,
 # and goes on over the next three pages, whose number the first page knows.
@@ -217,12 +218,14 @@ pdftotext "$work/register.pdf" - | grep -qE "^Assembl|Accessories" &&
   for i in $(seq 1 40); do echo "V-$i,vessel,gas,1,10,100,unit-$i"; done
 } >"$work/units.csv"
 "$cli" batch --register "$work/units.pdf" "$work/units.csv" >/dev/null
-[[ "$(pages "$work/units.pdf")" == 4 ]] &&
-  pdftotext -f 1 -l 1 "$work/units.pdf" - | grep -q "page 1 of 4" &&
-  pdftotext -f 1 -l 1 -layout "$work/units.pdf" - | grep -A1 '^Assemblies$' |
+# (each page read into a file first: grep -q ending a pipe early fails it under pipefail)
+pdftotext -f 1 -l 1 -layout "$work/units.pdf" "$work/units-1.txt"
+pdftotext -f 4 -l 4 -layout "$work/units.pdf" "$work/units-4.txt"
+[[ "$(pages "$work/units.pdf")" == 4 ]] && grep -q "page 1 of 4" "$work/units-1.txt" &&
+  grep -A1 '^Assemblies$' "$work/units-1.txt" |
     grep -qE '^Assembly +Items +Integration +Protection$' &&
-  pdftotext -f 4 -l 4 -layout "$work/units.pdf" - | grep -qE "^unit-40 +V-40 +III — " &&
-  pdftotext -f 4 -l 4 "$work/units.pdf" - | grep -q "page 4 of 4" && pass ||
+  grep -qE "^unit-40 +V-40 +III — " "$work/units-4.txt" &&
+  grep -q "page 4 of 4" "$work/units-4.txt" && pass ||
   fail "register: the assemblies' section over three pages: $(pages "$work/units.pdf") pages"
 "$cli" batch --register "$work/none/r.pdf" "$work/plant.csv" >"$work/out" 2>"$work/err"
 [[ $? -eq 2 && ! -s "$work/out" ]] && grep -q "cannot write" "$work/err" && pass ||
