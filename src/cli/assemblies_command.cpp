@@ -46,15 +46,9 @@ int runAssembliesCommand(std::span<const std::string_view> args, const Streams& 
     const Language language = reading->language;
     const std::string input = options.positionals.empty() ? "-" : options.positionals.front();
     listfile::OpenFile file;
-    std::FILE* list = streams.in;
-    if (input != "-") {
-        file.reset(std::fopen(input.c_str(), "rb"));
-        if (!file) {
-            const int error = errno;
-            return command.usage(quoted("kan niet lezen:", "cannot read", input, language) + ": " +
-                                 std::strerror(error));
-        }
-        list = file.get();
+    std::FILE* list = openListInput(command, input, file);
+    if (list == nullptr) {
+        return kExitUsage;
     }
     listfile::ListReader reader(list, language);
     if (const std::string problem = reader.start(); !problem.empty()) {

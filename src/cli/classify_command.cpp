@@ -95,6 +95,7 @@ std::string readClassifyItem(const ParsedOptions& options, ItemSpec& spec, Langu
         }
     }
     const bool noFluid = *type == EquipmentType::Fired || safety;
+    spec.stateGiven = options.has("state");
     if (!noFluid || options.has("state")) {
         const auto state = parseFluidState(options.get("state"));
         if (!state) {

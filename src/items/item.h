@@ -76,6 +76,8 @@ struct ItemSpec {
     std::string flashpointText;
     // Whether the group was given (an option, a list cell); the record holds group 1 when not.
     bool groupGiven = true;
+    // Whether the state was given; a safety accessory needs none.
+    bool stateGiven = true;
     // A pressure accessory's own volume V and nominal size DN (number texts, empty where not
     // appropriate); a safety accessory's protected category (the exception); the assembly the item
     // belongs to; the tags a safety accessory protects, separated by blanks.

@@ -297,6 +297,7 @@ std::optional<ItemError> readItem(const std::array<std::string_view, ColumnCount
     spec.record.type = *type;
     // Table 5 whatever state and group say; a safety accessory is classified without them.
     const bool fired = *type == EquipmentType::Fired || *type == EquipmentType::SafetyAccessory;
+    spec.stateGiven = !isBlank(cells[State]);
     if (!(fired && isBlank(cells[State]))) {
         const auto state = parseFluidState(cells[State]);
         if (!state) {
@@ -494,9 +495,13 @@ std::array<std::string, ColumnCount> listCells(const ItemSpec& spec) {
     std::array<std::string, ColumnCount> cells;
     cells[Tag] = spec.tag;
     cells[Type] = word(r.type, typeChoices());
-    cells[State] = word(r.state, stateChoices());
+    // A safety accessory's state and group, when not given, stay empty (fired equipment's have
+    // always been written).
+    const bool safety = r.type == EquipmentType::SafetyAccessory;
+    cells[State] = spec.stateGiven || !safety ? word(r.state, stateChoices()) : "";
     // A group left to the fluid's data stays empty.
-    cells[Group] = spec.groupGiven || !spec.derivesGroup() ? word(r.group, groupChoices()) : "";
+    cells[Group] =
+        spec.groupGiven || (!spec.derivesGroup() && !safety) ? word(r.group, groupChoices()) : "";
     cells[Ps] = r.selectedPressureText();
     cells[Size] = r.sizeText;
     cells[Unstable] = spec.unstableAnswered ? word(r.unstableGas, yesNoChoices()) : "";

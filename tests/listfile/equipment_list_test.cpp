@@ -112,6 +112,8 @@ TEST(EquipmentList, AccessoriesAndAssembliesTravelWithTheList) {
         list.cell(0, RuleColumn).value_or("").rfind("pressure accessory: volume → table 1", 0), 0U);
     EXPECT_EQ(list.cell(1, CategoryColumn), "II (exception)");
     EXPECT_EQ(list.cell(1, ProtectedCategory), "II");
+    EXPECT_EQ(list.cell(1, State), ""); // not given, not needed
+    EXPECT_EQ(list.cell(1, Group), "");
     EXPECT_EQ(list.cell(1, ErrorColumn), std::nullopt);
     // A number typed into V is kept as the list writes it; an accessory's size stays empty.
     ASSERT_TRUE(list.edit(0, Volume, "1,000.0"));
@@ -121,7 +123,7 @@ TEST(EquipmentList, AccessoriesAndAssembliesTravelWithTheList) {
     EXPECT_NE(saved.find("kvi_purpose;volume;dn;protected_category;assembly;protects\n"),
               std::string::npos)
         << saved;
-    EXPECT_NE(saved.find("PSV;safety-accessory;gas;1;;;;;no;;;;;II;skid;XV\n"), std::string::npos)
+    EXPECT_NE(saved.find("PSV;safety-accessory;;;;;;;no;;;;;II;skid;XV\n"), std::string::npos)
         << saved;
     EXPECT_NE(saved.find("V;vessel;gas;1;2,5;100;;;no;;;;;;;\n"), std::string::npos) << saved;
     const EquipmentList again = read(saved, Language::English, NumberFormat::dot());
