@@ -2,8 +2,9 @@
 # Refreshes the screenshots in docs/images/ that the README, docs/user-guide.md and the AppStream
 # metainfo show: the start screen, the Dutch main wizard with a classification, the English main
 # wizard with a classification, the Dutch KVI screen with a verdict, the KVI question with Qt's
-# Dutch buttons, the Dutch main wizard on a dark palette, the Dutch equipment list, the rule
-# that decided as the English category's tooltip, and the English fluid-group dialog.
+# Dutch buttons, the Dutch main wizard on a dark palette, the Dutch equipment list, the English
+# equipment list with its assemblies, the rule that decided as the English category's tooltip,
+# and the English fluid-group dialog.
 # Renders them under a virtual display (Xvfb) with the screen-rendering tools of the test tree
 # (keturo_screenshots, kvi_screenshots), built when missing.
 #   scripts/readme-screenshots.sh [BUILD_DIR]     (default build/default; tests must be on)
@@ -52,5 +53,6 @@ copy kvi/nl-1b-decided.png kvi-screen-nl.png
 copy ui/messagebox-nl-yes-no.png messagebox-nl.png
 copy ui/frmMain-dark-classified-table1.png main-wizard-dark.png
 copy ui/frmApparatenlijst-nl.png equipment-list-nl.png
+copy ui/frmApparatenlijst-en-assemblies.png assemblies-en.png
 copy ui/frmMainEng2-rule-tooltip.png main-wizard-rule-tooltip.png
 copy ui/fluidGroupDialog-en.png fluid-group-dialog-en.png

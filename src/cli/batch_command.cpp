@@ -157,16 +157,9 @@ int runBatchCommand(std::span<const std::string_view> args, const Streams& strea
         pdfs.push_back(std::move(pdf));
     }
     listfile::OpenFile file;
-    std::FILE* list = streams.in;
-    if (input != "-") {
-        file.reset(std::fopen(input.c_str(), "rb"));
-        if (!file) {
-            const int error = errno;
-            return command.usage(
-                quoted("kan niet lezen:", "cannot read", input, command.language()) + ": " +
-                std::strerror(error));
-        }
-        list = file.get();
+    std::FILE* list = openListInput(command, input, file);
+    if (list == nullptr) {
+        return kExitUsage;
     }
     // The register reads the list twice; standard input that cannot be read again is kept in a
     // temporary file first.

@@ -11,12 +11,27 @@ namespace keturo::cli {
 namespace {
 
 constexpr std::array kClassifyOptions{
-    OptionSpec{"type", true},        OptionSpec{"state", true}, OptionSpec{"group", true},
-    OptionSpec{"ps", true},          OptionSpec{"size", true},  OptionSpec{"unstable", true},
-    OptionSpec{"ts350", true},       OptionSpec{"kvi", false},  OptionSpec{"kvi-class", true},
-    OptionSpec{"kvi-purpose", true}, OptionSpec{"lang", true},  OptionSpec{"format", true},
-    OptionSpec{"decimal", true},     OptionSpec{"tag", true},   OptionSpec{"directive", true},
-    OptionSpec{"hazards", true},     OptionSpec{"ts", true},    OptionSpec{"flashpoint", true},
+    OptionSpec{"type", true},
+    OptionSpec{"state", true},
+    OptionSpec{"group", true},
+    OptionSpec{"ps", true},
+    OptionSpec{"size", true},
+    OptionSpec{"unstable", true},
+    OptionSpec{"ts350", true},
+    OptionSpec{"kvi", false},
+    OptionSpec{"kvi-class", true},
+    OptionSpec{"kvi-purpose", true},
+    OptionSpec{"lang", true},
+    OptionSpec{"format", true},
+    OptionSpec{"decimal", true},
+    OptionSpec{"tag", true},
+    OptionSpec{"directive", true},
+    OptionSpec{"hazards", true},
+    OptionSpec{"ts", true},
+    OptionSpec{"flashpoint", true},
+    OptionSpec{"volume", true},
+    OptionSpec{"dn", true},
+    OptionSpec{"protected-category", true},
 };
 
 } // namespace
@@ -30,18 +45,58 @@ std::string readClassifyItem(const ParsedOptions& options, ItemSpec& spec, Langu
         return std::string(say(language, "optie '--", "missing option '--")) + std::string(name) +
                std::string(say(language, "' ontbreekt", "'"));
     };
-    for (const std::string_view required : {"type", "ps", "size"}) {
-        if (!options.has(required)) {
-            return missing(required);
-        }
+    if (!options.has("type")) {
+        return missing("type");
     }
     const auto type = parseEquipmentType(options.get("type"));
+    // A safety accessory needs no PS, state or group; an accessory has no --size.
+    const bool safety = type == EquipmentType::SafetyAccessory;
+    const bool accessory = type && isAccessory(*type);
+    if (!safety && !options.has("ps")) {
+        return missing("ps");
+    }
+    if (!accessory && !options.has("size")) {
+        return missing("size");
+    }
     if (!type) {
-        return std::string(say(language, "--type moet vessel, piping of fired zijn",
-                               "--type must be vessel, piping or fired"));
+        return std::string(say(language,
+                               "--type moet vessel, piping, fired, pressure-accessory of "
+                               "safety-accessory zijn",
+                               "--type must be vessel, piping, fired, pressure-accessory or "
+                               "safety-accessory"));
     }
     spec.record.type = *type;
-    if (*type != EquipmentType::Fired || options.has("state")) {
+    if (accessory && options.has("size")) {
+        return std::string(say(language,
+                               "--size geldt voor drukvaten en leidingen: geef --volume "
+                               "en/of --dn",
+                               "--size is for vessels and piping: give --volume and/or --dn"));
+    }
+    if (*type == EquipmentType::PressureAccessory && !options.has("volume") && !options.has("dn")) {
+        return std::string(say(language, "optie '--volume' of '--dn' ontbreekt",
+                               "missing option '--volume' or '--dn'"));
+    }
+    if (*type != EquipmentType::PressureAccessory && (options.has("volume") || options.has("dn"))) {
+        return std::string(say(language, "--volume en --dn gelden voor een drukhoudende appendage",
+                               "--volume and --dn are for a pressure accessory"));
+    }
+    spec.volumeText = options.get("volume");
+    spec.dnText = options.get("dn");
+    if (options.has("protected-category")) {
+        if (!safety) {
+            return std::string(say(language,
+                                   "--protected-category geldt voor een veiligheidsappendage",
+                                   "--protected-category is for a safety accessory"));
+        }
+        spec.protectedCategory = parseProtectedCategory(options.get("protected-category"));
+        if (!spec.protectedCategory) {
+            return std::string(say(language, "--protected-category moet I, II, III of IV zijn",
+                                   "--protected-category must be I, II, III or IV"));
+        }
+    }
+    const bool noFluid = *type == EquipmentType::Fired || safety;
+    spec.stateGiven = options.has("state");
+    if (!noFluid || options.has("state")) {
         const auto state = parseFluidState(options.get("state"));
         if (!state) {
             return options.has("state")
@@ -62,7 +117,7 @@ std::string readClassifyItem(const ParsedOptions& options, ItemSpec& spec, Langu
         }
     }
     spec.groupGiven = options.has("group");
-    if (options.has("group") || (*type != EquipmentType::Fired && !spec.derivesGroup())) {
+    if (options.has("group") || (!noFluid && !spec.derivesGroup())) {
         const auto group = parseFluidGroup(options.get("group"));
         if (!group) {
             return options.has("group") ? std::string(say(language, "--group moet 1 of 2 zijn",

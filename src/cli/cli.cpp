@@ -25,6 +25,9 @@ int runCli(std::span<const std::string_view> args, const Streams& streams, const
     if (command == "batch") {
         return runBatchCommand(rest, streams, batchFiles);
     }
+    if (command == "assemblies") {
+        return runAssembliesCommand(rest, streams);
+    }
     if (const auto it = extra.find(command); it != extra.end()) {
         return it->second(rest, streams);
     }

@@ -2,6 +2,7 @@
 // keturo-cli: the classification engine from the command line. The program hands in the commands
 // that live in other libraries (chart and report draw with Qt) and the PDF files of batch.
 
+#include "assemblies_command.h"
 #include "batch_command.h"
 #include "classify_command.h"
 #include "command.h"

@@ -154,4 +154,19 @@ std::string sameFileProblem(const std::vector<Target>& targets, std::string_view
     return {};
 }
 
+std::FILE* openListInput(const Command& command, const std::string& input,
+                         listfile::OpenFile& file) {
+    if (input == "-") {
+        return command.streams().in;
+    }
+    file.reset(std::fopen(input.c_str(), "rb"));
+    if (!file) {
+        const int error = errno;
+        command.usage(quoted("kan niet lezen:", "cannot read", input, command.language()) + ": " +
+                      std::strerror(error));
+        return nullptr;
+    }
+    return file.get();
+}
+
 } // namespace keturo::cli

@@ -6,6 +6,7 @@
 #include "args.h"
 #include "engine/directive_edition.h"
 #include "engine/number_text.h"
+#include "listfile/open_file.h"
 
 #include <cstdio>
 #include <optional>
@@ -99,6 +100,11 @@ std::string sameFileProblem(const std::vector<Target>& targets, std::string_view
                             int standardInput, Language language);
 
 // `before` (in the language), a blank and `word` in single quotes: "unknown command 'x'".
+// The list a command reads: the file `input` opened into `file`, or standard input for "-";
+// nullptr after the usage line naming the file and the system's reason when it cannot be read.
+std::FILE* openListInput(const Command& command, const std::string& input,
+                         listfile::OpenFile& file);
+
 std::string quoted(std::string_view nlBefore, std::string_view enBefore, std::string_view word,
                    Language language);
 

@@ -76,12 +76,21 @@ void appendItemJson(std::string& out, const ItemOutcome& item, Language language
     appendJsonString(out, p.modulesText());
     out.append(", \"product\": "sv);
     if (p.classified) {
-        appendJsonString(out, p.productText);
-        out.append(", \"rule\": "sv).append(std::to_string(p.rule));
+        // A safety accessory has no table: no product, rule or marker.
+        if (p.productText.empty()) {
+            out.append("null"sv);
+        } else {
+            appendJsonString(out, p.productText);
+        }
+        out.append(", \"rule\": "sv).append(p.rule > 0 ? std::to_string(p.rule) : "null");
         out.append(", \"rule_text\": "sv);
-        appendJsonString(out, p.ruleSentence());
-        out.append(", \"marker\": {\"left\": "sv).append(formatTwips(p.marker.left));
-        out.append(", \"top\": "sv).append(formatTwips(p.marker.top)).append("}"sv);
+        appendJsonString(out, ruleText(item, p));
+        if (p.table) {
+            out.append(", \"marker\": {\"left\": "sv).append(formatTwips(p.marker.left));
+            out.append(", \"top\": "sv).append(formatTwips(p.marker.top)).append("}"sv);
+        } else {
+            out.append(", \"marker\": null"sv);
+        }
     } else {
         out.append("null, \"rule\": null, \"rule_text\": null, \"marker\": null"sv);
     }
@@ -142,19 +151,23 @@ std::string itemText(const ItemOutcome& item, Language language) {
         return out;
     }
     std::string category = p.categoryWithException();
-    category.append(dutch ? "  (regel " : "  (rule ");
-    category.append(std::to_string(p.rule));
-    category.append(dutch ? " van tabel " : " of table ");
-    category.append(std::to_string(p.table.value_or(0)));
-    category.append(")"sv);
+    if (p.table) {
+        category.append(dutch ? "  (regel " : "  (rule ");
+        category.append(std::to_string(p.rule));
+        category.append(dutch ? " van tabel " : " of table ");
+        category.append(std::to_string(*p.table));
+        category.append(")"sv);
+    }
     line(dutch ? "Categorie:  " : "Category:   ", category);
-    line(dutch ? "Waarom:     " : "Why:        ", p.ruleSentence());
+    line(dutch ? "Waarom:     " : "Why:        ", ruleText(item, p));
     line("Modules:    ", p.modulesText());
     // The product named as the screens name it ("PS * V"), its label as wide as the others.
-    std::string product(sizeCaptionsFor(p.size).product);
-    product.append(":");
-    product.resize(std::max<std::size_t>(product.size() + 1, 12), ' ');
-    line(product, p.productText);
+    if (!p.productText.empty()) {
+        std::string product(sizeCaptionsFor(p.size).product);
+        product.append(":");
+        product.resize(std::max<std::size_t>(product.size() + 1, 12), ' ');
+        line(product, p.productText);
+    }
     if (item.kvi) {
         if (!item.kvi->applicable) {
             line("KVI:        ", item.kvi->message);

@@ -6,7 +6,12 @@
 
 namespace keturo {
 
-enum class EquipmentType { Vessel, Piping, Fired };
+// Pressure and safety accessories are classified by their own rules (accessories.h), never by
+// one table of their own.
+enum class EquipmentType { Vessel, Piping, Fired, PressureAccessory, SafetyAccessory };
+constexpr bool isAccessory(EquipmentType type) {
+    return type == EquipmentType::PressureAccessory || type == EquipmentType::SafetyAccessory;
+}
 enum class FluidState { Gas, Liquid };
 enum class FluidGroup { Dangerous = 1, Other = 2 };
 // Which of the two pressure texts is PS: the design pressure or the pressure of the assembly or

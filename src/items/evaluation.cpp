@@ -1,5 +1,6 @@
 #include "evaluation.h"
 
+#include "engine/accessories.h"
 #include "engine/classification.h"
 #include "engine/fluid_group.h"
 #include "engine/rule_text.h"
@@ -129,6 +130,10 @@ Presentation presentationOf(const ItemOutcome& item, Language language, Directiv
         return present(failed, language, item.format, edition);
     }
     return present(item.determination, language, item.format, edition);
+}
+
+std::string ruleText(const ItemOutcome& item, const Presentation& shown) {
+    return item.accessoryRule.empty() ? std::string(shown.ruleSentence()) : item.accessoryRule;
 }
 
 namespace {
@@ -313,23 +318,79 @@ ItemOutcome evaluate(const ItemSpec& spec, const NumberFormat& format, Language 
         group = found.group;
         groupReason = std::move(found.reason);
     }
+    // An accessory has rules of its own; the side of a pressure accessory that decided stands
+    // for it (its table, rule, product and the numbers at fault).
+    std::optional<Determination> accessory;
+    std::string accessoryRule;
+    ItemSpec side;
+    const ItemSpec* measured = &spec;
+    Column sizeColumn = Size;
+    const auto notRead = [&](Column column, std::string_view nl, std::string_view en) {
+        ItemError problem{ItemErrorKind::InvalidRow, std::string(say(language, nl, en))};
+        if (wording != Wording::Options) {
+            problem.column = columnName(column);
+        }
+        ItemOutcome bad = unreadOutcome(spec.tag, std::move(problem), format, edition);
+        bad.group = group;
+        return bad;
+    };
+    if (record.type == EquipmentType::SafetyAccessory) {
+        const SafetyAccessoryResult safety = classifySafetyAccessory(spec.protectedCategory);
+        accessory.emplace();
+        accessory->edition = edition;
+        accessory->classification = {safety.category, safety.exception, 0};
+        accessoryRule = safetyAccessorySentence(safety, language, edition);
+    } else if (record.type == EquipmentType::PressureAccessory) {
+        if (!isBlank(record.sizeText)) {
+            return notRead(Size, "een drukhoudende appendage neemt volume en/of dn, geen size",
+                           "a pressure accessory takes volume and/or dn, not size");
+        }
+        const PressureAccessoryInputs inputs{record.state,
+                                             record.group,
+                                             record.designPressureText,
+                                             std::string(trimmed(spec.volumeText)),
+                                             std::string(trimmed(spec.dnText)),
+                                             record.unstableGas,
+                                             record.designTempAbove350};
+        const auto result =
+            classifyPressureAccessory(inputs, format, NumberReading::NoLocale, edition);
+        if (!result) {
+            return notRead(Volume, "een drukhoudende appendage heeft volume of dn nodig",
+                           "a pressure accessory needs volume or dn");
+        }
+        accessory = result->decided();
+        accessoryRule = pressureAccessorySentence(*result, language, edition);
+        side = spec;
+        side.record = record;
+        side.record.type = result->dnDecided ? EquipmentType::Piping : EquipmentType::Vessel;
+        side.record.sizeText = result->dnDecided ? inputs.dnText : inputs.volumeText;
+        measured = &side;
+        sizeColumn = result->dnDecided ? Dn : Volume;
+    }
+    const EquipmentRecord& texts = measured->record;
     ItemOutcome out{.tag = spec.tag,
-                    .determination = determine(record, format, NumberReading::NoLocale, edition),
+                    .determination =
+                        accessory ? std::move(*accessory)
+                                  : determine(record, format, NumberReading::NoLocale, edition),
                     .kvi = std::nullopt,
                     .error = std::nullopt,
                     .format = format,
                     .group = group,
-                    .groupReason = std::move(groupReason)};
+                    .groupReason = std::move(groupReason),
+                    .accessoryRule = {}};
     const Determination& d = out.determination;
     if (!d.ok()) {
         if (wording != Wording::Options) {
-            out.error = listRowError(spec, d, format, language, wording,
+            out.error = listRowError(*measured, d, format, language, wording,
                                      screenFormat != nullptr ? *screenFormat : format);
+            if (out.error->column == columnName(Size)) {
+                out.error->column = columnName(sizeColumn);
+            }
         } else if (d.failure == ValidationFailure::AmbiguousNumber) {
-            const std::string& text = d.field == FocusField::Size ? record.sizeText
+            const std::string& text = d.field == FocusField::Size ? texts.sizeText
                                       : d.field == FocusField::KviPressure
-                                          ? record.kviPressureText
-                                          : record.designPressureText;
+                                          ? texts.kviPressureText
+                                          : texts.designPressureText;
             out.error = ItemError{ItemErrorKind::AmbiguousNumber,
                                   ambiguousNumberMessage(text, format, language, true)};
         } else {
@@ -337,6 +398,16 @@ ItemOutcome evaluate(const ItemSpec& spec, const NumberFormat& format, Language 
                                       ? ItemErrorKind::NotNumeric
                                       : ItemErrorKind::SizeNotPositive,
                                   std::string(d.message.in(language))};
+        }
+        return out;
+    }
+    out.accessoryRule = std::move(accessoryRule);
+    if (isAccessory(record.type)) {
+        if (record.kviWanted) {
+            KviOutcome none;
+            none.message = std::string(say(language, "de KVI wordt niet bepaald voor appendages",
+                                           "the KVI is not determined for accessories"));
+            out.kvi = std::move(none);
         }
         return out;
     }

@@ -58,6 +58,9 @@ struct ItemOutcome {
     // Why, where it was derived from hazard statements, TS and flashpoint: "group 1: H220
     // (flammable gas, category 1)"; empty where the group was given.
     std::string groupReason;
+    // The rule in words of an accessory (a pressure accessory's two sides and the higher, a
+    // safety accessory's category); empty for the other types, whose table's rule says it.
+    std::string accessoryRule;
 
     [[nodiscard]] bool ok() const { return !error.has_value(); }
     // Classified: no error, or only a storage purpose that the KVI table does not have.
@@ -99,6 +102,10 @@ ItemOutcome evaluate(const ItemSpec& spec, const NumberFormat& format, Language 
 Presentation presentationOf(const ItemOutcome& item, Language language);
 // The same in the names of `edition` (a list shows its items in the names chosen since).
 Presentation presentationOf(const ItemOutcome& item, Language language, DirectiveEdition edition);
+
+// The rule that decided, in words, as every face shows it: an accessory's own, otherwise the
+// table's rule of `shown` (the item's presentation).
+std::string ruleText(const ItemOutcome& item, const Presentation& shown);
 
 // "ambiguous number '1,500': write 1500, or 1,5 with --decimal ,": the hint for a number that
 // reads two ways (checkGrouping). Without a --decimal option to name (`decimalOption` false), the

@@ -2,6 +2,8 @@
 // One item of equipment as the command line and an equipment list describe it: its tag, its
 // record as a main screen would hold it, and the KVI choices; its fields as a list names them.
 
+#include "engine/blanks.h"
+#include "engine/classification.h"
 #include "engine/equipment.h"
 #include "engine/kvi.h"
 
@@ -30,15 +32,25 @@ enum Column : std::size_t {
     Hazards,
     Ts,
     Flashpoint,
+    // Accessories and assemblies (optional columns, written when used): a pressure accessory's V
+    // and DN, the category of the equipment a safety accessory was made for, the assembly an item
+    // belongs to, and the tags a safety accessory protects.
+    Volume,
+    Dn,
+    ProtectedCategory,
+    Assembly,
+    Protects,
     ColumnCount
 };
 inline constexpr std::size_t kFluidColumnsStart = Hazards;
+inline constexpr std::size_t kAccessoryColumnsStart = Volume;
 
 // The name of a column in a list's header: "tag", "kvi_class", ...
 std::string_view columnName(Column column);
 // A column of numbers: ps, size, ts, flashpoint.
 constexpr bool isNumberColumn(Column column) {
-    return column == Ps || column == Size || column == Ts || column == Flashpoint;
+    return column == Ps || column == Size || column == Ts || column == Flashpoint ||
+           column == Volume || column == Dn;
 }
 
 // The record of an item as the command line and the batch file state it, before anything is read
@@ -64,9 +76,20 @@ struct ItemSpec {
     std::string flashpointText;
     // Whether the group was given (an option, a list cell); the record holds group 1 when not.
     bool groupGiven = true;
+    // Whether the state was given; a safety accessory needs none.
+    bool stateGiven = true;
+    // A pressure accessory's own volume V and nominal size DN (number texts, empty where not
+    // appropriate); a safety accessory's protected category (the exception); the assembly the item
+    // belongs to; the tags a safety accessory protects, separated by blanks.
+    std::string volumeText;
+    std::string dnText;
+    std::optional<CategoryCode> protectedCategory;
+    std::string assembly;
+    std::string protects;
 
+    // Blanks alone are nothing given.
     [[nodiscard]] bool derivesGroup() const {
-        return !hazardsText.empty() || !tsText.empty() || !flashpointText.empty();
+        return !isBlank(hazardsText) || !isBlank(tsText) || !isBlank(flashpointText);
     }
 
     void setPressure(std::string_view text) {

@@ -20,7 +20,7 @@ bool sameWord(std::string_view word, std::string_view name) {
                       [](char a, char b) { return asciiLower(a) == b; });
 }
 
-constexpr std::array<Choice<EquipmentType>, 3> kTypes{{
+constexpr std::array<Choice<EquipmentType>, 5> kTypes{{
     {EquipmentType::Vessel,
      "vessel",
      {"drukvat"},
@@ -32,6 +32,20 @@ constexpr std::array<Choice<EquipmentType>, 3> kTypes{{
      {"gestookt"},
      {"Gestookt", "Fired equipment"},
      {"Gestookt", "Fired"}},
+    {EquipmentType::PressureAccessory,
+     "pressure-accessory",
+     {"drukhoudende appendage", "pressure accessory"},
+     {"Drukhoudende appendage", "Pressure accessory"}},
+    {EquipmentType::SafetyAccessory,
+     "safety-accessory",
+     {"veiligheidsappendage", "safety accessory"},
+     {"Veiligheidsappendage", "Safety accessory"}},
+}};
+constexpr std::array<Choice<CategoryCode>, 4> kProtectedCategories{{
+    {CategoryCode::CatI, "I", {"i"}, both("I")},
+    {CategoryCode::CatII, "II", {"ii"}, both("II")},
+    {CategoryCode::CatIII, "III", {"iii"}, both("III")},
+    {CategoryCode::CatIV, "IV", {"iv"}, both("IV")},
 }};
 constexpr std::array<Choice<FluidState>, 2> kStates{{
     {FluidState::Gas, "gas", {}, {"Gas", "Gas"}},
@@ -76,6 +90,9 @@ std::span<const Choice<KviClass>> kviClassChoices() {
 std::span<const Choice<int>> purposeChoices() {
     return kPurposes;
 }
+std::span<const Choice<CategoryCode>> protectedCategoryChoices() {
+    return kProtectedCategories;
+}
 
 BiText screenTypeCaption(EquipmentType type) {
     static constexpr std::array<std::pair<EquipmentType, BiText>, 3> kCaptions{{
@@ -109,6 +126,8 @@ template std::optional<FluidGroup> choiceOf(std::string_view, std::span<const Ch
 template std::optional<bool> choiceOf(std::string_view, std::span<const Choice<bool>>);
 template std::optional<KviClass> choiceOf(std::string_view, std::span<const Choice<KviClass>>);
 template std::optional<int> choiceOf(std::string_view, std::span<const Choice<int>>);
+template std::optional<CategoryCode> choiceOf(std::string_view,
+                                              std::span<const Choice<CategoryCode>>);
 
 std::optional<EquipmentType> parseEquipmentType(std::string_view word) {
     return choiceOf(word, typeChoices());
@@ -127,6 +146,9 @@ std::optional<KviClass> parseKviClass(std::string_view word) {
 }
 std::optional<int> parsePurpose(std::string_view word) {
     return choiceOf(word, purposeChoices());
+}
+std::optional<CategoryCode> parseProtectedCategory(std::string_view word) {
+    return choiceOf(word, protectedCategoryChoices());
 }
 
 } // namespace keturo::items

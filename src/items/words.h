@@ -6,6 +6,7 @@
 // vessel on three faces.
 
 #include "engine/blanks.h"
+#include "engine/classification.h"
 #include "engine/equipment.h"
 #include "engine/kvi.h"
 #include "engine/texts.h"
@@ -32,6 +33,8 @@ std::span<const Choice<FluidGroup>> groupChoices();
 std::span<const Choice<bool>> yesNoChoices();
 std::span<const Choice<KviClass>> kviClassChoices();
 std::span<const Choice<int>> purposeChoices(); // 1 to 4
+// The category of the equipment a safety accessory was made for: I to IV.
+std::span<const Choice<CategoryCode>> protectedCategoryChoices();
 
 // The main screen's options for the type (their captions are that screen's fixed texts).
 BiText screenTypeCaption(EquipmentType type);
@@ -55,6 +58,7 @@ std::optional<FluidState> parseFluidState(std::string_view word);
 std::optional<FluidGroup> parseFluidGroup(std::string_view word);
 std::optional<bool> parseYesNo(std::string_view word);
 std::optional<KviClass> parseKviClass(std::string_view word);
-std::optional<int> parsePurpose(std::string_view word); // 1 to 4
+std::optional<int> parsePurpose(std::string_view word);                    // 1 to 4
+std::optional<CategoryCode> parseProtectedCategory(std::string_view word); // I to IV
 
 } // namespace keturo::items

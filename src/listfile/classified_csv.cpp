@@ -35,7 +35,9 @@ void appendItemCsvRow(std::string& out, const ItemOutcome& item, Language langua
     if (p.classified) {
         out.append(p.productText);
         out.push_back(',');
-        out.append(std::to_string(p.rule));
+        if (p.rule > 0) { // a safety accessory has no rule of a table
+            out.append(std::to_string(p.rule));
+        }
     } else {
         out.push_back(',');
     }

@@ -28,6 +28,11 @@ constexpr std::array<BiText, ListColumnCount> kCaptions{{
     {"Gevarenaanduidingen", "Hazard statements"},
     {"TS [°C]", "TS [°C]"},
     {"Vlampunt [°C]", "Flashpoint [°C]"},
+    {"V [L]", "V [L]"},
+    {"DN", "DN"},
+    {"Beveiligde categorie", "Protected category"},
+    {"Samenstel", "Assembly"},
+    {"Beveiligt", "Protects"},
     {"Tabel", "Table"},
     {"Categorie", "Category"},
     {"Modules", "Modules"},
@@ -106,6 +111,8 @@ std::span<const ColumnChoice> columnChoices(int column) {
     static const std::vector<ColumnChoice> answer = choicesFrom(yesNoChoices(), true);
     static const std::vector<ColumnChoice> kviClass = choicesFrom(kviClassChoices(), true);
     static const std::vector<ColumnChoice> purpose = choicesFrom(purposeChoices(), true);
+    static const std::vector<ColumnChoice> protectedCategory =
+        choicesFrom(protectedCategoryChoices(), true);
     switch (column) {
     case Type:
         return type;
@@ -122,6 +129,8 @@ std::span<const ColumnChoice> columnChoices(int column) {
         return kviClass;
     case KviPurpose:
         return purpose;
+    case ProtectedCategory:
+        return protectedCategory;
     default:
         return {};
     }
@@ -198,7 +207,7 @@ std::optional<std::string> EquipmentList::cell(std::size_t row, int column) cons
     case ModulesColumn:
         return std::string(p.modulesText());
     case RuleColumn:
-        return p.decided ? std::optional<std::string>(p.ruleSentence()) : std::nullopt;
+        return p.decided ? std::optional<std::string>(ruleText(item, p)) : std::nullopt;
     case KviTableColumn:
         if (!kvi) {
             return std::nullopt;
@@ -304,6 +313,8 @@ std::size_t EquipmentList::add(const ItemSpec& spec) {
     e.spec.record.sizeText = typedNumber(e.spec.record.sizeText);
     e.spec.tsText = typedNumber(e.spec.tsText);
     e.spec.flashpointText = typedNumber(e.spec.flashpointText);
+    e.spec.volumeText = typedNumber(e.spec.volumeText);
+    e.spec.dnText = typedNumber(e.spec.dnText);
     determine(e);
     entries_.push_back(std::move(e));
     return entries_.size() - 1;
@@ -379,7 +390,7 @@ std::string EquipmentList::fileText(const NumberFormat& fileFormat) const {
     const char delimiter = delimiterFor(fileFormat);
     std::string out;
     out.reserve(entries_.size() * 64 + 128);
-    const std::size_t columns = fileColumns();
+    const std::span<const Column> columns = fileColumns();
     appendListHeader(out, delimiter, extraColumns_, columns);
     out.push_back('\n');
     std::vector<std::string> padded;
@@ -403,15 +414,22 @@ std::string EquipmentList::fileText(const NumberFormat& fileFormat) const {
     return out;
 }
 
-std::size_t EquipmentList::fileColumns() const {
-    const bool used = std::any_of(entries_.begin(), entries_.end(), [](const ListEntry& e) {
-        if (e.unread && e.unread->mapped) {
-            return std::any_of(e.unread->cells.begin() + kFluidColumnsStart, e.unread->cells.end(),
-                               [](const std::string& cell) { return !cell.empty(); });
-        }
-        return !e.unread && e.spec.derivesGroup();
-    });
-    return used ? ColumnCount : kFluidColumnsStart;
+std::span<const Column> EquipmentList::fileColumns() const {
+    // A group of optional columns is written when a row has a value in one of them.
+    const auto uses = [this](std::size_t first, std::size_t last) {
+        return std::any_of(entries_.begin(), entries_.end(), [&](const ListEntry& e) {
+            if (e.unread && !e.unread->mapped) {
+                return false;
+            }
+            const std::array<std::string, ColumnCount> cells =
+                e.unread ? e.unread->cells : listCells(e.spec);
+            return std::any_of(cells.begin() + static_cast<std::ptrdiff_t>(first),
+                               cells.begin() + static_cast<std::ptrdiff_t>(last),
+                               [](const std::string& cell) { return !isBlank(cell); });
+        });
+    };
+    return listColumns(uses(kFluidColumnsStart, kAccessoryColumnsStart),
+                       uses(kAccessoryColumnsStart, ColumnCount));
 }
 
 std::string EquipmentList::classifiedCsv(const NumberFormat& fileFormat) const {
@@ -456,11 +474,15 @@ bool EquipmentList::lessThan(std::size_t left, std::size_t right, int column) co
     case Tag:
         return a.spec.tag < b.spec.tag;
     case Hazards:
+    case Assembly:
+    case Protects:
         return cellOf(a) < cellOf(b);
     case Ps:
     case Size:
     case Ts:
     case Flashpoint:
+    case Volume:
+    case Dn:
         return byNumber([&](const ListEntry& e) {
             return e.unread ? std::nan("") : sortValue(cellOf(e), format_);
         });

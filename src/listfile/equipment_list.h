@@ -132,8 +132,9 @@ public:
     // the list keeps without knowing them.
     void replace(std::vector<ListEntry> entries, std::vector<std::string> extraColumns = {});
 
-    // The list as a list file in `fileFormat` (header and every row). The columns hazards, ts and
-    // flashpoint are written when a row has a value in one of them.
+    // The list as a list file in `fileFormat` (header and every row). The optional columns
+    // (hazards, ts, flashpoint; volume, dn, protected_category, assembly, protects) are written, a
+    // group at a time, when a row has a value in one of them.
     [[nodiscard]] std::string fileText(const NumberFormat& fileFormat) const;
     // The list as keturo-cli batch classifies its file in `fileFormat`: the classified CSV, each
     // row's error with its line in that file.
@@ -155,7 +156,7 @@ private:
     // A number typed into the list, as the list writes it when it reads ("1.000,0" is "1000").
     [[nodiscard]] std::string typedNumber(std::string_view text) const;
     // How many of the list file's own columns a save writes.
-    [[nodiscard]] std::size_t fileColumns() const;
+    [[nodiscard]] std::span<const items::Column> fileColumns() const;
     void forget() const; // the kept outcome
 
     Language language_;

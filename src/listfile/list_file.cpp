@@ -194,6 +194,9 @@ bool ListReader::next(ListRow& row, bool keepCells) {
     }
     row.line = reader_.line();
     row.problem.reset();
+    // A record that is not put into columns belongs to no assembly.
+    row.spec.assembly.clear();
+    row.spec.protects.clear();
     row.mapped = false;
     row.fieldCountWrong = false;
     row.fields.clear();
@@ -264,7 +267,16 @@ ItemOutcome rowOutcome(const ListRow& row, const NumberFormat& format, Language 
 std::optional<ItemError> readItem(const std::array<std::string_view, ColumnCount>& cells,
                                   Language language, ItemSpec& spec) {
     // Every field of the item is set again below; its texts keep their room from row to row.
+    // The assembly first: a row in error still names the assembly it belongs to.
     spec.tag = cells[Tag];
+    spec.assembly = trimmed(cells[Assembly]);
+    spec.protects = cells[Protects];
+    spec.hazardsText.clear();
+    spec.tsText.clear();
+    spec.flashpointText.clear();
+    spec.volumeText.clear();
+    spec.dnText.clear();
+    spec.protectedCategory.reset();
     spec.record.state = FluidState::Gas; // what fired equipment without state and group keeps
     spec.record.group = FluidGroup::Dangerous;
     spec.kviClass.reset();
@@ -283,7 +295,9 @@ std::optional<ItemError> readItem(const std::array<std::string_view, ColumnCount
         return unknown(Type, "onbekend type drukapparatuur", "unknown equipment type");
     }
     spec.record.type = *type;
-    const bool fired = *type == EquipmentType::Fired; // table 5 whatever state and group say
+    // Table 5 whatever state and group say; a safety accessory is classified without them.
+    const bool fired = *type == EquipmentType::Fired || *type == EquipmentType::SafetyAccessory;
+    spec.stateGiven = !isBlank(cells[State]);
     if (!(fired && isBlank(cells[State]))) {
         const auto state = parseFluidState(cells[State]);
         if (!state) {
@@ -339,6 +353,25 @@ std::optional<ItemError> readItem(const std::array<std::string_view, ColumnCount
         spec.kviClass = kviClass;
         spec.record.kviWanted = true;
     }
+    spec.volumeText = cells[Volume];
+    spec.dnText = cells[Dn];
+    if (!isBlank(cells[ProtectedCategory])) {
+        spec.protectedCategory = parseProtectedCategory(cells[ProtectedCategory]);
+        if (!spec.protectedCategory) {
+            return problem(ProtectedCategory, "beveiligde categorie moet I, II, III of IV zijn",
+                           "protected category must be I, II, III or IV", cells[ProtectedCategory]);
+        }
+        if (*type != EquipmentType::SafetyAccessory) {
+            return problem(ProtectedCategory,
+                           "alleen een veiligheidsappendage heeft een beveiligde "
+                           "categorie",
+                           "only a safety accessory has a protected category");
+        }
+    }
+    if (!isBlank(cells[Protects]) && *type != EquipmentType::SafetyAccessory) {
+        return problem(Protects, "alleen een veiligheidsappendage beveiligt items",
+                       "only a safety accessory protects items");
+    }
     if (!isBlank(cells[KviPurpose])) {
         const auto purpose = parsePurpose(cells[KviPurpose]);
         if (!purpose) {
@@ -354,10 +387,28 @@ char delimiterFor(const NumberFormat& format) {
     return format.decimal == "," ? ';' : ',';
 }
 
+std::span<const Column> listColumns(bool fluid, bool accessories) {
+    static const auto kLists = [] {
+        std::array<std::vector<Column>, 4> lists;
+        for (std::size_t set = 0; set < lists.size(); ++set) {
+            for (std::size_t c = 0; c < ColumnCount; ++c) {
+                const bool fluidColumn = c >= kFluidColumnsStart && c < kAccessoryColumnsStart;
+                const bool accessoryColumn = c >= kAccessoryColumnsStart;
+                if ((fluidColumn && (set & 1U) == 0) || (accessoryColumn && (set & 2U) == 0)) {
+                    continue;
+                }
+                lists.at(set).push_back(static_cast<Column>(c));
+            }
+        }
+        return lists;
+    }();
+    return kLists.at((fluid ? 1U : 0U) | (accessories ? 2U : 0U));
+}
+
 void appendListHeader(std::string& out, char delimiter, const std::vector<std::string>& extra,
-                      std::size_t columns) {
-    for (std::size_t c = 0; c < columns; ++c) {
-        appendField(out, columnName(static_cast<Column>(c)), delimiter, c == 0);
+                      std::span<const Column> columns) {
+    for (const Column c : columns) {
+        appendField(out, columnName(c), delimiter, c == columns.front());
     }
     for (const std::string& name : extra) {
         appendField(out, name, delimiter, false);
@@ -409,17 +460,26 @@ std::string numberTextIn(std::string_view text, const NumberFormat& from, const 
 }
 
 bool rewriteNumbers(ItemSpec& spec, const NumberFormat& from, const NumberFormat& to) {
-    const auto ps = rewriteNumber(spec.record.designPressureText, from, to);
-    const auto size = rewriteNumber(spec.record.sizeText, from, to);
-    // TS and the flashpoint may be left empty.
+    // TS, the flashpoint, V and DN may be left empty; so may the size of an accessory, and PS of
+    // a safety accessory.
     const auto optional = [&](const std::string& text) {
-        return text.empty() ? std::optional<std::string>("") : rewriteNumber(text, from, to);
+        return isBlank(text) ? std::optional<std::string>("") : rewriteNumber(text, from, to);
     };
+    const bool accessory = isAccessory(spec.record.type);
+    const auto ps = spec.record.type == EquipmentType::SafetyAccessory
+                        ? optional(spec.record.designPressureText)
+                        : rewriteNumber(spec.record.designPressureText, from, to);
+    const auto size =
+        accessory ? optional(spec.record.sizeText) : rewriteNumber(spec.record.sizeText, from, to);
     const auto ts = optional(spec.tsText);
     const auto flashpoint = optional(spec.flashpointText);
-    if (!ps || !size || !ts || !flashpoint) {
+    const auto volume = optional(spec.volumeText);
+    const auto dn = optional(spec.dnText);
+    if (!ps || !size || !ts || !flashpoint || !volume || !dn) {
         return false;
     }
+    spec.volumeText = *volume;
+    spec.dnText = *dn;
     spec.setPressure(*ps);
     spec.record.sizeText = *size;
     spec.tsText = *ts;
@@ -435,9 +495,13 @@ std::array<std::string, ColumnCount> listCells(const ItemSpec& spec) {
     std::array<std::string, ColumnCount> cells;
     cells[Tag] = spec.tag;
     cells[Type] = word(r.type, typeChoices());
-    cells[State] = word(r.state, stateChoices());
+    // A safety accessory's state and group, when not given, stay empty (fired equipment's have
+    // always been written).
+    const bool safety = r.type == EquipmentType::SafetyAccessory;
+    cells[State] = spec.stateGiven || !safety ? word(r.state, stateChoices()) : "";
     // A group left to the fluid's data stays empty.
-    cells[Group] = spec.groupGiven || !spec.derivesGroup() ? word(r.group, groupChoices()) : "";
+    cells[Group] =
+        spec.groupGiven || (!spec.derivesGroup() && !safety) ? word(r.group, groupChoices()) : "";
     cells[Ps] = r.selectedPressureText();
     cells[Size] = r.sizeText;
     cells[Unstable] = spec.unstableAnswered ? word(r.unstableGas, yesNoChoices()) : "";
@@ -448,23 +512,29 @@ std::array<std::string, ColumnCount> listCells(const ItemSpec& spec) {
     cells[Hazards] = spec.hazardsText;
     cells[Ts] = spec.tsText;
     cells[Flashpoint] = spec.flashpointText;
+    cells[Volume] = spec.volumeText;
+    cells[Dn] = spec.dnText;
+    cells[ProtectedCategory] =
+        spec.protectedCategory ? word(*spec.protectedCategory, protectedCategoryChoices()) : "";
+    cells[Assembly] = spec.assembly;
+    cells[Protects] = spec.protects;
     return cells;
 }
 
 void appendListRecord(std::string& out, const ItemSpec& spec, const NumberFormat& itemFormat,
                       const NumberFormat& fileFormat, std::span<const std::string> extra,
-                      std::size_t columns) {
+                      std::span<const Column> columns) {
     appendListCells(out, listCells(spec), itemFormat, fileFormat, extra, columns);
 }
 
 void appendListCells(std::string& out, const std::array<std::string, ColumnCount>& cells,
                      const NumberFormat& cellFormat, const NumberFormat& fileFormat,
-                     std::span<const std::string> extra, std::size_t columns) {
+                     std::span<const std::string> extra, std::span<const Column> columns) {
     const char delimiter = delimiterFor(fileFormat);
-    for (std::size_t c = 0; c < columns; ++c) {
-        // An empty TS or flashpoint stays empty.
-        if (!isNumberColumn(static_cast<Column>(c)) || cells[c].empty()) {
-            appendField(out, cells[c], delimiter, c == 0);
+    for (const Column c : columns) {
+        // An empty number (TS, V, the size of an accessory) stays empty.
+        if (!isNumberColumn(c) || cells[c].empty()) {
+            appendField(out, cells[c], delimiter, c == columns.front());
             continue;
         }
         // A number that reads is written bare (a spreadsheet takes it for the number, -5

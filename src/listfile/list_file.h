@@ -111,11 +111,13 @@ readItem(const std::array<std::string_view, items::ColumnCount>& cells, Language
 // Writing a list: the header, then one record per item. `format` is the file's number format;
 // its delimiter is ';' when the decimal separator is ',' and ',' otherwise.
 char delimiterFor(const NumberFormat& format);
-// `extra`: the names of columns the list keeps without knowing them, after its own. `columns`: how
-// many of the list's own columns are written (kFluidColumnsStart leaves out the optional hazards,
-// ts and flashpoint of a list that does not use them).
+// The list's own columns a file is written with, in order: every one but the optional hazards,
+// ts and flashpoint (`fluid`) and volume, dn, protected_category, assembly and protects
+// (`accessories`) of a list that does not use them.
+std::span<const items::Column> listColumns(bool fluid = true, bool accessories = true);
+// `extra`: the names of columns the list keeps without knowing them, after its own `columns`.
 void appendListHeader(std::string& out, char delimiter, const std::vector<std::string>& extra = {},
-                      std::size_t columns = items::ColumnCount);
+                      std::span<const items::Column> columns = listColumns());
 // An item's fields by column: the words vessel/piping/fired, gas/liquid, 1/2, yes/no, a/b, 1 to
 // 4, the number texts as they stand.
 std::array<std::string, items::ColumnCount> listCells(const items::ItemSpec& spec);
@@ -125,16 +127,17 @@ std::array<std::string, items::ColumnCount> listCells(const items::ItemSpec& spe
 // stands; the tag guarded like every text field.
 void appendListRecord(std::string& out, const items::ItemSpec& spec, const NumberFormat& itemFormat,
                       const NumberFormat& fileFormat, std::span<const std::string> extra = {},
-                      std::size_t columns = items::ColumnCount);
+                      std::span<const items::Column> columns = listColumns());
 // A record that is no item, written back as it was read: by column (its number cells, in
 // `cellFormat`, as appendListRecord writes numbers), or field by field.
 void appendListCells(std::string& out, const std::array<std::string, items::ColumnCount>& cells,
                      const NumberFormat& cellFormat, const NumberFormat& fileFormat,
                      std::span<const std::string> extra = {},
-                     std::size_t columns = items::ColumnCount);
+                     std::span<const items::Column> columns = listColumns());
 void appendListFields(std::string& out, const std::vector<std::string>& fields, char delimiter);
 
-// The item's number texts (PS, the size, TS and the flashpoint; the last two may be empty)
+// The item's number texts (PS, the size, TS, the flashpoint, V and DN; the optional ones may be
+// empty)
 // rewritten from `from` into `to`; false, and nothing changed, when one does not read.
 bool rewriteNumbers(items::ItemSpec& spec, const NumberFormat& from, const NumberFormat& to);
 

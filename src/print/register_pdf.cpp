@@ -2,6 +2,7 @@
 
 #include "engine/rule_text.h"
 #include "items/words.h"
+#include "listfile/assemblies.h"
 #include "print/item_page.h"
 #include "print/page_painter.h"
 #include "print/pdf_file.h"
@@ -38,7 +39,7 @@ struct RegisterColumn {
 // The columns, left to right; they fill the width between the margins.
 constexpr std::array<RegisterColumn, 11> kColumns{{
     {{"Kenmerk", "Tag"}, 1900},
-    {{"Type", "Type"}, 1150},
+    {{"Type", "Type"}, 1600}, // "Veiligheidsappendage" whole
     {{"Fase", "State"}, 850},
     {{"Groep", "Group"}, 600},
     {{"PS [bar]", "PS [bar]"}, 1000},
@@ -47,7 +48,7 @@ constexpr std::array<RegisterColumn, 11> kColumns{{
     {{"Categorie", "Category"}, 2200},
     {{"Modules", "Modules"}, 3100},
     {{"Regel", "Rule"}, 550},
-    {{"KVI", "KVI"}, 2804},
+    {{"KVI", "KVI"}, 2354},
 }};
 
 QFont registerFont(bool bold = false) {
@@ -69,9 +70,12 @@ int rowsPerPage(bool first) {
     return static_cast<int>(free / kLineHeight);
 }
 
-// How many lines of each category, and with an error, the register has.
+// How many lines of each category, and with an error, the register has; the accessories apart
+// (an accessory with an error is counted with the errors).
 struct Totals {
     std::map<CategoryCode, long long> categories;
+    std::map<CategoryCode, long long> accessories;
+    long long accessoryCount = 0;
     long long errors = 0;
     long long lines = 0;
 
@@ -79,25 +83,52 @@ struct Totals {
         ++lines;
         if (!line.error.isEmpty()) {
             ++errors;
+        } else if (line.accessory) {
+            ++accessoryCount;
+            ++accessories[line.code];
         } else {
             ++categories[line.code];
         }
     }
 };
 
+constexpr std::array kTotalsOrder{CategoryCode::CatIV,        CategoryCode::CatIII,
+                                  CategoryCode::CatII,        CategoryCode::CatI,
+                                  CategoryCode::Article3,     CategoryCode::NotApplicable,
+                                  CategoryCode::GuidelineNote};
+
+// "IV: 2": the number of `code` in `counts`, also when it has none (`always`).
+QString countText(const std::map<CategoryCode, long long>& counts, CategoryCode code,
+                  Language language, DirectiveEdition edition, bool always) {
+    const auto found = counts.find(code);
+    if (!always && found == counts.end()) {
+        return {};
+    }
+    return QStringLiteral("%1: %2")
+        .arg(qs(categoryText(code, edition).text.in(language)))
+        .arg(found == counts.end() ? 0 : found->second);
+}
+
 QString totalsText(const Totals& totals, Language language, DirectiveEdition edition) {
-    constexpr std::array kOrder{CategoryCode::CatIV,        CategoryCode::CatIII,
-                                CategoryCode::CatII,        CategoryCode::CatI,
-                                CategoryCode::Article3,     CategoryCode::NotApplicable,
-                                CategoryCode::GuidelineNote};
     QStringList parts;
-    for (const CategoryCode code : kOrder) {
-        const auto found = totals.categories.find(code);
-        parts << QStringLiteral("%1: %2")
-                     .arg(qs(categoryText(code, edition).text.in(language)))
-                     .arg(found == totals.categories.end() ? 0 : found->second);
+    for (const CategoryCode code : kTotalsOrder) {
+        parts << countText(totals.categories, code, language, edition, true);
     }
     parts << QStringLiteral("%1: %2").arg(qs(say(language, "Fout", "Error"))).arg(totals.errors);
+    if (totals.accessoryCount > 0) {
+        // "Appendages: 3 (IV: 1; II: 2)": only the categories they have.
+        QStringList accessories;
+        for (const CategoryCode code : kTotalsOrder) {
+            if (QString part = countText(totals.accessories, code, language, edition, false);
+                !part.isEmpty()) {
+                accessories << part;
+            }
+        }
+        parts << QStringLiteral("%1: %2 (%3)")
+                     .arg(qs(say(language, "Appendages", "Accessories")))
+                     .arg(totals.accessoryCount)
+                     .arg(accessories.join(QStringLiteral("; ")));
+    }
     return qs(say(language, "Totalen per categorie — ", "Totals per category — ")) +
            parts.join(QStringLiteral("   "));
 }
@@ -195,8 +226,28 @@ struct Block {
     int height = 1; // in lines
 
     void add(const QFontMetricsF& metrics, double x, double width, const QString& text) {
-        cells.push_back({x, wrapped(metrics, text, width)});
+        add(metrics, x, width, QStringList{text});
+    }
+    // Each text on lines of its own.
+    void add(const QFontMetricsF& metrics, double x, double width, const QStringList& texts) {
+        Cell cell{x, QStringList()};
+        for (const QString& text : texts) {
+            cell.lines << wrapped(metrics, text, width);
+        }
+        cells.push_back(std::move(cell));
         height = std::max(height, static_cast<int>(cells.back().lines.size()));
+    }
+    // `texts` below the lines the block has, from `x` to the right margin.
+    void addBelow(const QFontMetricsF& metrics, double x, const QStringList& texts) {
+        Cell below{x, QStringList()};
+        for (int i = 0; i < height; ++i) {
+            below.lines << QString();
+        }
+        for (const QString& text : texts) {
+            below.lines << wrapped(metrics, text, kSheetWidth - kMargin - x);
+        }
+        height = static_cast<int>(below.lines.size());
+        cells.push_back(std::move(below));
     }
 };
 
@@ -216,18 +267,91 @@ Block itemBlock(const RegisterLine& line, Language language, const QFontMetricsF
         block.add(metrics, x, kColumns[c].width, *texts[c]);
         x += kColumns[c].width;
     }
-    if (!line.groupReason.isEmpty()) {
-        // Below the item's lines, from the state's column to the right margin.
-        const double from = kMargin + kColumns[0].width + kColumns[1].width;
-        Block::Cell reason{from, QStringList()};
-        for (int i = 0; i < block.height; ++i) {
-            reason.lines << QString();
+    // Below the item's lines, from the state's column to the right margin: why its group, and an
+    // accessory's rule.
+    QStringList notes;
+    for (const QString* note : {&line.groupReason, &line.accessoryRule}) {
+        if (!note->isEmpty()) {
+            notes << *note;
         }
-        reason.lines << wrapped(metrics, line.groupReason, kSheetWidth - kMargin - from);
-        block.height = static_cast<int>(reason.lines.size());
-        block.cells.push_back(std::move(reason));
+    }
+    if (!notes.isEmpty()) {
+        block.addBelow(metrics, kMargin + kColumns[0].width + kColumns[1].width, notes);
     }
     return block;
+}
+
+// The columns of the assemblies' section: the assembly, its items, its integration and its
+// protection; they fill the width between the margins.
+constexpr std::array<RegisterColumn, 4> kAssemblyColumns{{
+    {{"Samenstel", "Assembly"}, 1900},
+    {{"Items", "Items"}, 3000},
+    {{"Integratie", "Integration"}, 5400},
+    {{"Bescherming", "Protection"}, 5404},
+}};
+
+QString tagList(const std::vector<std::string>& tags) {
+    return qs(listfile::joinedTags(tags, ", "));
+}
+
+// A part of an assembly's assessment: its category and modules, the items of that category and,
+// for the protection, the items it covers.
+QStringList partLines(const AssemblyPart& part, bool covers, Language language,
+                      DirectiveEdition edition) {
+    QStringList lines{qs(listfile::partCategory(part, language, edition)) + QStringLiteral(" — ") +
+                      qs(listfile::partModules(part, language, edition))};
+    lines << qs(say(language, "bepaald door: ", "decided by: ")) + tagList(part.deciding);
+    if (covers) {
+        lines << qs(say(language, "beschermd: ", "protected: ")) + tagList(part.covered);
+    }
+    return lines;
+}
+
+// After the items: each assembly with its items and the categories of its integration and its
+// protection, or its error.
+std::vector<Block> assemblyBlocks(const std::vector<listfile::AssemblyRow>& assemblies,
+                                  Language language, DirectiveEdition edition,
+                                  const QFontMetricsF& metrics, const QFontMetricsF& boldMetrics) {
+    std::vector<Block> blocks;
+    if (assemblies.empty()) {
+        return blocks;
+    }
+    // A free line; the heading and the captions of the columns in one block, so that they stay
+    // together.
+    blocks.emplace_back();
+    Block captions;
+    captions.bold = true;
+    double x = kMargin;
+    for (const RegisterColumn& column : kAssemblyColumns) {
+        captions.add(
+            boldMetrics, x, column.width,
+            QStringList{x == kMargin ? qs(say(language, "Samenstellen", "Assemblies")) : QString(),
+                        qs(column.caption.in(language))});
+        x += column.width;
+    }
+    blocks.push_back(std::move(captions));
+    for (const listfile::AssemblyRow& assembly : assemblies) {
+        Block block;
+        x = kMargin;
+        block.add(metrics, x, kAssemblyColumns[0].width, qs(assembly.name));
+        x += kAssemblyColumns[0].width;
+        block.add(metrics, x, kAssemblyColumns[1].width, tagList(assembly.tags));
+        x += kAssemblyColumns[1].width;
+        const AssemblyResult& result = assembly.result;
+        if (!result.ok()) {
+            block.add(metrics, x, kSheetWidth - kMargin - x,
+                      qs(say(language, "Fout: ", "Error: ")) +
+                          qs(assemblyErrorText(result, language)));
+        } else {
+            block.add(metrics, x, kAssemblyColumns[2].width,
+                      partLines(result.integration, false, language, edition));
+            x += kAssemblyColumns[2].width;
+            block.add(metrics, x, kAssemblyColumns[3].width,
+                      partLines(result.protection, true, language, edition));
+        }
+        blocks.push_back(std::move(block));
+    }
+    return blocks;
 }
 
 // The rules that decided the items, each once, in the order of the tables and their rules.
@@ -289,20 +413,40 @@ RegisterLine registerLine(const items::ItemSpec& spec, const items::ItemOutcome&
     if (item.error) {
         line.error = qs(item.error->text(language));
     }
+    line.accessory = isAccessory(spec.record.type);
+    if (!spec.assembly.empty()) {
+        line.assembly = spec.assembly;
+        line.member = listfile::assemblyItem(spec, item, language);
+    }
     if (!readable) {
         return line;
     }
     const EquipmentRecord& r = spec.record;
     line.type = qs(items::choiceFor(r.type, items::typeChoices()).register_.in(language));
-    line.state = qs(items::choiceFor(r.state, items::stateChoices()).register_.in(language));
+    // A safety accessory's category does not depend on the fluid: no state or group is shown.
+    const bool fluid = r.type != EquipmentType::SafetyAccessory;
+    if (fluid) {
+        line.state = qs(items::choiceFor(r.state, items::stateChoices()).register_.in(language));
+    }
     // The group used: given, or derived from the fluid's data (none when that failed).
-    if (item.group || spec.groupGiven || !spec.derivesGroup()) {
+    if (fluid && (item.group || spec.groupGiven || !spec.derivesGroup())) {
         line.group = qs(items::choiceFor(item.group.value_or(r.group), items::groupChoices())
                             .register_.in(language));
     }
     line.groupReason = qs(item.groupReason);
     line.ps = qs(r.selectedPressureText());
     line.size = qs(r.sizeText);
+    if (r.type == EquipmentType::PressureAccessory) {
+        // Its own V and/or DN: "V 10 / DN 400".
+        QStringList sizes;
+        if (!spec.volumeText.empty()) {
+            sizes << QStringLiteral("V ") + qs(spec.volumeText);
+        }
+        if (!spec.dnText.empty()) {
+            sizes << QStringLiteral("DN ") + qs(spec.dnText);
+        }
+        line.size = sizes.join(QStringLiteral(" / "));
+    }
     const Presentation p = items::presentationOf(item, language, edition);
     if (p.table) {
         line.table = QString::number(*p.table);
@@ -313,8 +457,9 @@ RegisterLine registerLine(const items::ItemSpec& spec, const items::ItemOutcome&
     line.code = p.category;
     line.category = qs(p.categoryWithException());
     line.modules = qs(p.modulesText());
-    line.rule = QString::number(p.rule);
+    line.accessoryRule = qs(item.accessoryRule);
     if (p.table) {
+        line.rule = QString::number(p.rule);
         line.tableNumber = *p.table;
         line.ruleNumber = p.rule;
         line.ruleText = qs(p.ruleSentence());
@@ -358,11 +503,13 @@ RegisterResult writeRegister(PdfFile& file, const RegisterLines& lines, Language
         qs(say(language, "de lijst veranderde terwijl het register werd geschreven",
                "the list changed while the register was written"));
 
-    // First reading: the height of every item's block (one byte each), the totals and the rules.
+    // First reading: the height of every item's block (one byte each), the totals, the rules and
+    // the items that belong to an assembly.
     std::vector<std::uint8_t> heights;
     PageBreaks breaks;
     Totals totals;
     DecidingRules rules;
+    listfile::AssemblyGatherer assemblies;
     if (!lines([&](const RegisterLine& line) {
             const int height = itemBlock(line, language, plainMetrics).height;
             heights.push_back(static_cast<std::uint8_t>(height));
@@ -371,13 +518,19 @@ RegisterResult writeRegister(PdfFile& file, const RegisterLines& lines, Language
             if (!line.ruleText.isEmpty()) {
                 rules.emplace(std::pair(line.tableNumber, line.ruleNumber), line.ruleText);
             }
+            assemblies.add(line.assembly, line.member);
         })) {
         return failed(
             qs(say(language, "de lijst kon niet worden gelezen", "the list could not be read")));
     }
-    const std::vector<Block> ruleLines = ruleBlocks(rules, language, plainMetrics, boldMetrics);
-    for (const Block& rule : ruleLines) {
-        breaks.add(rule.height);
+    // After the items: the assemblies, then the rules.
+    std::vector<Block> closing =
+        assemblyBlocks(assemblies.assemblies(), language, edition, plainMetrics, boldMetrics);
+    for (Block& rule : ruleBlocks(rules, language, plainMetrics, boldMetrics)) {
+        closing.push_back(std::move(rule));
+    }
+    for (const Block& b : closing) {
+        breaks.add(b.height);
     }
     const int pages = breaks.pages();
 
@@ -487,8 +640,8 @@ RegisterResult writeRegister(PdfFile& file, const RegisterLines& lines, Language
     if (!same || item != heights.size()) {
         return failed(changed);
     }
-    for (const Block& rule : ruleLines) {
-        place(rule);
+    for (Block& b : closing) {
+        place(std::move(b));
     }
     while (ok && page < pages) {
         ok = flushPage(); // an empty register still has its page

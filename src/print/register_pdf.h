@@ -2,12 +2,13 @@
 // The register of an equipment list as a PDF: A4 landscape, one line per item (tag, type, state,
 // group, PS, V or DN, table, category, modules, deciding rule, KVI verdict; an item with an error
 // shows its error instead of its results), a heading with the program's version, the date and
-// the number of items, the totals per category on the first page, the deciding rules in words
-// after the items, and "page N of M" on every page. A text wider than its column goes on over
-// more lines of the item rather than being cut off. Vector text, written safely (PdfFile). The
-// desktop program's list and keturo-cli batch
-// --register write it alike.
+// the number of items, the totals per category on the first page (accessories apart), after the
+// items the assemblies (their items, the categories and modules of their integration and their
+// protection) and the deciding rules in words, and "page N of M" on every page. A text wider than
+// its column goes on over more lines of the item rather than being cut off. Vector text, written
+// safely (PdfFile). The desktop program's list and keturo-cli batch --register write it alike.
 
+#include "engine/accessories.h"
 #include "engine/directive_edition.h"
 #include "items/evaluation.h"
 #include "listfile/equipment_list.h"
@@ -27,6 +28,14 @@ struct RegisterLine {
     // Why the item is in its group, where the group was derived from the fluid's data; shown on
     // the lines below the item's.
     QString groupReason;
+    // An accessory's rule in words (its sides and the higher, or its category), shown below its
+    // line as the group's reason is. Accessories are counted apart in the totals.
+    QString accessoryRule;
+    bool accessory = false;
+    // The assembly the item belongs to ("": none) and the item as the assembly sees it; the
+    // register's section of assemblies is gathered from them.
+    std::string assembly;
+    AssemblyItem member;
     CategoryCode code = CategoryCode::Undetermined;
     // The deciding rule in words, listed once per rule after the items (empty: none).
     QString ruleText;

@@ -2,6 +2,7 @@
 // parts of their own (list_files.cpp, list_exports.cpp).
 #include "ui/list_window.h"
 
+#include "ui/assemblies_view.h"
 #include "ui/fluid_group_dialog.h"
 #include "ui/list_exports.h"
 #include "ui/list_files.h"
@@ -9,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -102,6 +104,7 @@ EquipmentListWindow::EquipmentListWindow(Language language, widgets::AppState& c
     buildTable(client);
     layout->addWidget(table_);
     setCentralWidget(client);
+    buildAssemblies();
 
     connect(cboFilter_, &QComboBox::currentIndexChanged, this, [this](int index) {
         proxy_.setFilter(static_cast<ListFilter>(cboFilter_->itemData(index).toInt()));
@@ -129,6 +132,17 @@ void EquipmentListWindow::buildTable(QWidget* client) {
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     fitColumns();
+}
+
+void EquipmentListWindow::buildAssemblies() {
+    // A pane below the table, hidden until the View menu shows it.
+    assembliesDock_ = new QDockWidget(text({"Samenstellen", "Assemblies"}), this);
+    assembliesDock_->setObjectName(QStringLiteral("dockAssemblies"));
+    assembliesDock_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    assemblies_ = new AssembliesView(language_, model_, assembliesDock_);
+    assembliesDock_->setWidget(assemblies_);
+    addDockWidget(Qt::BottomDockWidgetArea, assembliesDock_);
+    assembliesDock_->hide();
 }
 
 EquipmentListWindow::~EquipmentListWindow() = default;
@@ -256,6 +270,20 @@ void EquipmentListWindow::buildMenus() {
             QKeySequence(), [this] { openRow(table_->currentIndex()); });
     addItem(edit, "mnuFluidGroup", {"Stofgroep &bepalen…", "Determine fluid &group…"},
             QKeySequence(Qt::CTRL | Qt::Key_G), [this] { determineFluidGroup(); });
+
+    QMenu* view = menuBar()->addMenu(text({"Be&eld", "&View"}));
+    view->setObjectName(QStringLiteral("mnuView"));
+    // The pane's own action: its check mark follows the pane, closed by its button too.
+    QAction* assemblies = assembliesDock_->toggleViewAction();
+    assemblies->setText(text({"&Samenstellen", "&Assemblies"}));
+    assemblies->setObjectName(QStringLiteral("mnuAssemblies"));
+    assemblies->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    view->addAction(assemblies);
+    connect(assemblies, &QAction::toggled, this, [this](bool shown) {
+        if (shown) {
+            assemblies_->setFocus();
+        }
+    });
 }
 
 // ---- Rows --------------------------------------------------------------------------------------
@@ -311,6 +339,14 @@ void EquipmentListWindow::openRow(const QModelIndex& index) {
         tell(text({"Deze rij is geen item dat de wizard kan tonen: ",
                    "This row is not an item the wizard can show: "}) +
              qs(model_.errorText(row)));
+        return;
+    }
+    // The wizard knows vessels, piping and fired equipment; it would show an accessory as a vessel.
+    if (isAccessory(entry.spec.record.type)) {
+        tell(text({"De wizard kent alleen drukvaten, leidingen en gestookte toestellen; een "
+                   "appendage wordt in de lijst bepaald.",
+                   "The wizard knows only vessels, piping and fired equipment; an accessory is "
+                   "determined in the list."}));
         return;
     }
     if (openInWizard) {

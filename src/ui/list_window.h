@@ -14,6 +14,7 @@
 #include <vector>
 
 class QComboBox;
+class QDockWidget;
 class QTableView;
 
 namespace keturo::ui {
@@ -23,6 +24,7 @@ using models::EquipmentListModel;
 using models::EquipmentListProxy;
 using models::ListFilter;
 
+class AssembliesView;
 class ListExports;
 class ListFiles;
 
@@ -43,6 +45,8 @@ public:
     [[nodiscard]] EquipmentListModel& model() { return model_; }
     [[nodiscard]] EquipmentListProxy& proxy() { return proxy_; }
     [[nodiscard]] QTableView* table() const { return table_; }
+    // The pane of the list's assemblies (View, Assemblies).
+    [[nodiscard]] AssembliesView* assembliesView() const { return assemblies_; }
     [[nodiscard]] widgets::AppState& context() const { return context_; }
     [[nodiscard]] const ListSeams& seams() const { return seams_; }
     // The list's file ("" before it was opened or saved).
@@ -79,6 +83,7 @@ protected:
 
 private:
     void buildTable(QWidget* client);
+    void buildAssemblies();
     void buildMenus();
     void fitColumns();
     void addRow();
@@ -96,6 +101,8 @@ private:
     EquipmentListProxy proxy_;
     QTableView* table_ = nullptr;
     QComboBox* cboFilter_ = nullptr;
+    AssembliesView* assemblies_ = nullptr;
+    QDockWidget* assembliesDock_ = nullptr;
     std::unique_ptr<ListFiles> files_;
     std::unique_ptr<ListExports> exports_;
 };

@@ -235,7 +235,7 @@ dutch_usage nl_unknown_option "onbekende optie '--kleur'" -- "$cli" classify --l
 dutch_usage nl_missing_option "optie '--size' ontbreekt" -- "$cli" classify --lang=nl --type vessel --state gas --group 1 --ps 1
 dutch_usage nl_no_value "optie '--ps' heeft een waarde nodig" -- "$cli" classify --lang nl --ps --size 10
 dutch_usage nl_no_header "de invoer heeft geen kopregel" -- "$cli" batch --lang nl /dev/null
-dutch_usage nl_bad_type "--type moet vessel, piping of fired zijn" -- "$cli" classify --lang nl --type ketel --state gas --group 1 --ps 1 --size 1
+dutch_usage nl_bad_type "--type moet vessel, piping, fired, pressure-accessory of safety-accessory zijn" -- "$cli" classify --lang nl --type ketel --state gas --group 1 --ps 1 --size 1
 
 # ---- Output that is safe to open ------------------------------------------------------------
 printf 'tag,type,state,group,ps,size\n=HYPERLINK("http://x"),vessel,gas,1,10,10\n+31,vessel,gas,1,10,10\n-2,vessel,gas,1,10,10\n@SUM(A1),vessel,gas,1,10,10\n"\tT",vessel,gas,1,10,10\nN\0UL,vessel,gas,1,10,10\nBad\377\300,vessel,gas,1,10,10\n' >"$work/unsafe.csv"
@@ -301,5 +301,64 @@ grep -qF '"table": 7' "$work/out" && grep -qF '"category": "II"' "$work/out" && 
 "$cli" classify --type vessel --state gas --ts 1,500 --flashpoint 40 --group 1 --ps 10 --size 100 >"$work/out"
 [[ $? -eq 1 ]] && grep -qF "Error:      --ts: ambiguous number '1,500'" "$work/out" && pass ||
   { fail "a TS that reads two ways"; cat "$work/out"; }
+
+# Accessories: a pressure accessory by V and DN (the higher wins), a safety accessory with and
+# without the exception; usage errors for options that do not fit the type.
+"$cli" classify --type pressure-accessory --state gas --group 1 --ps 16 --volume 10 --dn 400 --kvi --format json >"$work/out"
+python3 - "$work/out" <<'PY' && pass || { fail "pressure accessory: the higher side"; cat "$work/out"; }
+import json, sys
+d = json.load(open(sys.argv[1]))
+assert (d["table"], d["category"], d["rule"], d["product"]) == (6, "III", 2, "6400"), d
+assert d["rule_text"].startswith("pressure accessory: volume → table 1, category II"), d
+assert d["rule_text"].endswith("the higher applies → category III"), d
+assert d["kvi"] == {"applicable": False, "message": "the KVI is not determined for accessories"}, d
+PY
+"$cli" classify --type drukhoudende\ appendage --state liquid --group 2 --ps 10 --volume 5 >"$work/out" &&
+  grep -qxF 'Category:   Art. 3, par. 3  (rule 8 of table 4)' "$work/out" &&
+  grep -qxF 'Why:        pressure accessory: volume → table 4, Art. 3, par. 3 (sound engineering practice)' "$work/out" &&
+  pass || { fail "pressure accessory by V alone"; cat "$work/out"; }
+"$cli" classify --type safety-accessory >"$work/out" &&
+  [[ "$(cat "$work/out")" == $'Category:   IV\nWhy:        safety accessory: category IV\nModules:    B+D, B+F, G, H1' ]] &&
+  pass || { fail "safety accessory"; cat "$work/out"; }
+"$cli" classify --type veiligheidsappendage --protected-category ii --lang nl --format json >"$work/out"
+python3 - "$work/out" <<'PY' && pass || { fail "safety accessory: the exception"; cat "$work/out"; }
+import json, sys
+d = json.load(open(sys.argv[1]))
+assert (d["table"], d["category"], d["exception"], d["product"], d["rule"], d["marker"]) == (None, "II", True, None, None, None), d
+assert d["rule_text"] == "veiligheidsappendage vervaardigd voor specifieke apparatuur: categorie II, die van de te beveiligen apparatuur (uitzondering)", d
+PY
+usage_error accessory_size "$cli" classify --type pressure-accessory --state gas --group 1 --ps 16 --size 10
+usage_error accessory_no_size "$cli" classify --type pressure-accessory --state gas --group 1 --ps 16
+grep -qF "missing option '--volume' or '--dn'" "$work/err" && pass || fail "a pressure accessory needs V or DN"
+usage_error volume_for_vessel "$cli" classify --type vessel --state gas --group 1 --ps 16 --size 10 --dn 50
+usage_error protected_for_valve "$cli" classify --type pressure-accessory --state gas --group 1 --ps 16 --dn 50 --protected-category II
+usage_error protected_word "$cli" classify --type safety-accessory --protected-category V
+"$cli" classify --type pressure-accessory --state gas --group 1 --ps 16 --volume 10 --dn abc >"$work/out"
+[[ $? -eq 1 ]] && grep -qxF 'Error:      Please enter numeric values' "$work/out" && pass ||
+  { fail "a side that does not read"; cat "$work/out"; }
+
+# Assemblies: one row per assembly, in the order first named, with its errors.
+expect assemblies_csv 1 "$data/assemblies.expected.csv" -- "$cli" assemblies "$data/assemblies.csv"
+"$cli" batch "$data/assemblies.csv" >"$work/out"
+grep -qxF 'PSV-1,,IV,false,"B+D, B+F, G, H1",,,,,,,97/23/EC,' "$work/out" &&
+  grep -qxF 'PSV-2,,II,true,"A1, D1, E1",,,,,,,97/23/EC,' "$work/out" &&
+  grep -qxF 'XV-1,6,III,false,"B1+D, B1+F, B+E, B+C1, H",6400,2,,,,,97/23/EC,' "$work/out" &&
+  pass || { fail "batch: accessories"; cat "$work/out"; }
+"$cli" assemblies --format json --lang nl "$data/assemblies.csv" >"$work/out"
+python3 - "$work/out" <<'PY' && pass || { fail "assemblies JSON"; cat "$work/out"; }
+import json, sys
+rows = [json.loads(line) for line in open(sys.argv[1])]
+assert [r["assembly"] for r in rows] == ["skid-1", "boiler house", "skid-3", "skid-4"], rows
+skid = rows[0]
+assert skid["items"] == ["V1", "P1", "XV-1", "PSV-1"] and skid["error"] is None, skid
+assert skid["integration_category"] == "III" and skid["integration_deciding"] == ["P1", "XV-1"], skid
+assert skid["protection_category"] == "II" and skid["protection_covers"] == ["V1"], skid
+assert rows[1]["error"] == "'V9', genoemd in protects van 'PSV-2', staat niet in het samenstel", rows[1]
+assert rows[3]["protection_covers"] == ["V5"] and rows[3]["integration_category"] == rows[3]["protection_category"] == "Art. 3, par. 3", rows[3]
+PY
+usage_error assemblies_format "$cli" assemblies --format text "$data/assemblies.csv"
+printf 'tag,type,state,group,ps,size\nA,vessel,gas,1,10,100\n' | "$cli" assemblies - >"$work/out" &&
+  [[ "$(cat "$work/out")" == "assembly,items,integration_category,integration_modules,protection_category,protection_modules,error" ]] &&
+  pass || { fail "a list without assemblies"; cat "$work/out"; }
 
 finish

@@ -31,10 +31,14 @@ offers() {
   if [[ "$got" == "$2" ]]; then pass; else fail "'$1': got '$got', wanted '$2'"; fi
 }
 
-offers "keturo-cli " "--help --version batch chart classify report"
+offers "keturo-cli " "--help --version assemblies batch chart classify report"
+offers "keturo-cli a" "assemblies"
+offers "keturo-cli assemblies --f" "--format"
+offers "keturo-cli classify --type p" "piping pressure-accessory"
+offers "keturo-cli classify --protected-category I" "I II III IV"
 offers "keturo-cli c" "chart classify"
 offers "keturo-cli classify --kvi-" "--kvi-class --kvi-purpose"
-offers "keturo-cli classify --type " "fired piping vessel"
+offers "keturo-cli classify --type " "fired piping pressure-accessory safety-accessory vessel"
 offers "keturo-cli classify --format " "json text"
 offers "keturo-cli batch --format " "csv json"
 offers "keturo-cli report --o" "--out"
@@ -54,10 +58,11 @@ offers "keturo-cli frobnicate --" ""
 touch "$work/equipment.csv" "$work/other.pdf"
 offers "keturo-cli batch $work/eq" "$work/equipment.csv"
 offers "keturo-cli batch -- $work/eq" "$work/equipment.csv"
+offers "keturo-cli assemblies $work/eq" "$work/equipment.csv"
 
 # Every option offered for a subcommand is one keturo-cli takes there: it may complain about
 # the option's value or a missing one, never that the option is unknown.
-for command in classify batch report chart; do
+for command in classify batch assemblies report chart; do
   read -r -a offered <<<"$(complete_line "keturo-cli $command --")"
   ((${#offered[@]} > 2)) || fail "$command: hardly any options offered"
   for option in "${offered[@]}"; do

@@ -168,5 +168,35 @@ TEST(Item, DerivesTheGroupFromTheFluidsData) {
     }
 }
 
+// A pressure accessory keeps the answers the tables of its sides ask.
+TEST(Item, AnAccessoryKeepsTheAnswersOfItsSidesTables) {
+    const struct {
+        const char* volume;
+        const char* dn;
+        FluidGroup group;
+        bool unstableKept;
+        bool ts350Kept;
+    } cases[] = {
+        {"10", "", FluidGroup::Dangerous, true, false}, // table 1
+        {"", "50", FluidGroup::Other, false, true},     // table 7
+        {"10", "50", FluidGroup::Other, false, true},   // tables 2 and 7
+        {"", "", FluidGroup::Dangerous, false, false},  // no side: nothing asked
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.volume) + "/" + c.dn);
+        ItemSpec spec;
+        spec.record.type = EquipmentType::PressureAccessory;
+        spec.record.state = FluidState::Gas;
+        spec.record.group = c.group;
+        spec.volumeText = c.volume;
+        spec.dnText = c.dn;
+        spec.setUnstable(true);
+        spec.setTs350(true);
+        keepAskedAnswersOnly(spec);
+        EXPECT_EQ(spec.unstableAnswered, c.unstableKept);
+        EXPECT_EQ(spec.ts350Answered, c.ts350Kept);
+    }
+}
+
 } // namespace
 } // namespace keturo::items

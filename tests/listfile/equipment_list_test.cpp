@@ -98,6 +98,41 @@ TEST(EquipmentList, TheFluidsDataDeriveTheGroupAndTravelWithTheList) {
               "L2,vessel,liquid,1,10,100,,,no,,\n");
 }
 
+TEST(EquipmentList, AccessoriesAndAssembliesTravelWithTheList) {
+    EquipmentList list = read("tag;type;state;group;ps;size;volume;dn;protected_category;"
+                              "assembly;protects\n"
+                              "XV;pressure-accessory;gas;1;16;;10;400;;skid;\n"
+                              "PSV;veiligheidsappendage;;;;;;;ii;skid;XV\n"
+                              "V;vessel;gas;1;2,5;100;;;;;\n",
+                              Language::English, NumberFormat::dot());
+    ASSERT_EQ(list.size(), 3U);
+    EXPECT_EQ(list.cell(0, CategoryColumn), "III");
+    EXPECT_EQ(list.cell(0, TableColumn), "6");
+    EXPECT_EQ(
+        list.cell(0, RuleColumn).value_or("").rfind("pressure accessory: volume → table 1", 0), 0U);
+    EXPECT_EQ(list.cell(1, CategoryColumn), "II (exception)");
+    EXPECT_EQ(list.cell(1, ProtectedCategory), "II");
+    EXPECT_EQ(list.cell(1, State), ""); // not given, not needed
+    EXPECT_EQ(list.cell(1, Group), "");
+    EXPECT_EQ(list.cell(1, ErrorColumn), std::nullopt);
+    // A number typed into V is kept as the list writes it; an accessory's size stays empty.
+    ASSERT_TRUE(list.edit(0, Volume, "1,000.0"));
+    EXPECT_EQ(list.cell(0, Volume), "1000");
+    EXPECT_EQ(list.cell(0, TableColumn), "1"); // V 1000 at 16 bar: table 1 gives IV
+    const std::string saved = list.fileText(NumberFormat::comma());
+    EXPECT_NE(saved.find("kvi_purpose;volume;dn;protected_category;assembly;protects\n"),
+              std::string::npos)
+        << saved;
+    EXPECT_NE(saved.find("PSV;safety-accessory;;;;;;;no;;;;;II;skid;XV\n"), std::string::npos)
+        << saved;
+    EXPECT_NE(saved.find("V;vessel;gas;1;2,5;100;;;no;;;;;;;\n"), std::string::npos) << saved;
+    const EquipmentList again = read(saved, Language::English, NumberFormat::dot());
+    EXPECT_EQ(again.classifiedCsv(NumberFormat::dot()), list.classifiedCsv(NumberFormat::dot()));
+    // Only a safety accessory has a protected category or protects items.
+    EXPECT_TRUE(list.edit(2, Protects, "XV"));
+    EXPECT_EQ(list.cell(2, ErrorColumn), "column protects: only a safety accessory protects items");
+}
+
 TEST(EquipmentList, RowsOfAFileComeBackAsTheyWent) {
     const std::string text = "tag,type,state,group,ps,size,remarks\n"
                              "A,tank,gas,1,1,1,kept\n"

@@ -204,10 +204,9 @@ TEST(ListFile, KeptColumnsAndUnansweredQuestionsGoThroughAWrite) {
     const std::vector<std::string> extra{"=cell", "plant 2"};
     appendListRecord(text, item, NumberFormat::dot(), NumberFormat::dot(), extra);
     text.push_back('\n');
-    EXPECT_EQ(text,
-              "tag,type,state,group,ps,size,unstable,ts350,kvi,kvi_class,kvi_purpose,"
-              "hazards,ts,flashpoint,remarks,owner\nV1,vessel,gas,1,10,400,,no,no,,,,,,'=cell,"
-              "plant 2\n");
+    EXPECT_EQ(text, "tag,type,state,group,ps,size,unstable,ts350,kvi,kvi_class,kvi_purpose,"
+                    "hazards,ts,flashpoint,volume,dn,protected_category,assembly,protects,remarks,"
+                    "owner\nV1,vessel,gas,1,10,400,,no,no,,,,,,,,,,,'=cell,plant 2\n");
     const std::vector<ListRow> rows = readList(text);
     ASSERT_EQ(rows.size(), 1U);
     EXPECT_EQ(rows[0].extra, extra);

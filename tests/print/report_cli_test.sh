@@ -162,6 +162,71 @@ printf 'tag,type,state,group,ps,size\n%s,vessel,gas,1,10,100\n' \
   "$(head -c 300000 /dev/zero | tr '\0' T)" >"$work/huge.csv"
 "$cli" batch --register "$work/huge.pdf" "$work/huge.csv" >/dev/null
 has "register of a huge tag" "$work/huge.pdf" "…" "B1+D, B1+F, B+E, B+C1, H" "page 1 of 1"
+# Accessories and assemblies. An accessory's line has its type and category and its rule on the
+# line below; the totals count the accessories apart; after the items each assembly with its
+# items, the category and modules of its integration (the highest of its items other than safety
+# accessories: P1's III, not PSV-1's IV) and of its protection (the highest of the items its
+# safety accessory protects: V1's II), or its error; then the deciding rules.
+cat >"$work/skid.csv" <<'EOF'
+tag,type,state,group,ps,size,volume,dn,protected_category,assembly,protects
+V1,vessel,gas,2,10,100,,,,skid-1,
+P1,piping,gas,1,16,400,,,,skid-1,
+XV-1,pressure-accessory,liquid,2,16,,10,,,skid-1,
+PSV-1,safety-accessory,,,,,,,,skid-1,V1 XV-1
+V2,vessel,liquid,2,10,100,,,,boiler,
+PSV-2,safety-accessory,,,,,,,II,boiler,V9
+E1,vessel,gas,1,5,1,,,,,
+EOF
+for lang in en nl; do
+  "$cli" batch --lang "$lang" --register "$work/skid-$lang.pdf" "$work/skid.csv" >/dev/null
+  pdftotext -layout "$work/skid-$lang.pdf" "$work/skid-$lang.txt"
+done
+t="$work/skid-en.txt"
+grep -qE 'Error: 0 +Accessories: 3 \(IV: 1; II: 1; Art. 3, par. 3: 1\)$' "$t" &&
+  grep -qE 'IV: 0 +III: 1 +II: 1 +I: 0 +Art. 3, par. 3: 2 ' "$t" &&
+  grep -qE '^PSV-1 +Safety accessory +IV +B\+D, B\+F, G, H1$' "$t" &&
+  grep -A1 '^PSV-1 ' "$t" | tail -1 | grep -qE '^ +safety accessory: category IV$' &&
+  grep -A1 '^XV-1 ' "$t" | tail -1 | grep -qE '^ +pressure accessory: volume → table 4, Art. 3' &&
+  grep -qE '^XV-1 +Pressure accessory +Liquid +2 +16 +V 10 +4 ' "$t" && pass ||
+  { fail "register: the accessories' lines and totals"; cat "$t"; }
+# The section as it reads, from its heading to the rules.
+sed -n '/^Assemblies$/,/^The deciding rules$/p' "$t" | sed -E 's/ +/ /g; s/^ //' >"$work/section"
+cat >"$work/expected" <<'EOF'
+Assemblies
+Assembly Items Integration Protection
+skid-1 V1, P1, XV-1, PSV-1 III — B1+D, B1+F, B+E, B+C1, H II — A1, D1, E1
+decided by: P1 decided by: V1
+protected: V1, XV-1
+boiler V2, PSV-2 Error: 'V9', named in protects of 'PSV-2', is not in the assembly
+
+The deciding rules
+EOF
+diff "$work/expected" "$work/section" >"$work/diff" && pass ||
+  { fail "register: the assemblies' section"; cat "$work/diff"; }
+has "Dutch register of assemblies" "$work/skid-nl.pdf" "Samenstellen" "Integratie" "Bescherming" \
+  "bepaald door: P1" "beschermd: V1, XV-1" "Appendages: 3 (IV: 1; II: 1; Art. 3, par. 3: 1)" \
+  "veiligheidsappendage: categorie IV" "Fout: 'V9', genoemd in protects van 'PSV-2'"
+# A list without assemblies has no such section, and no accessories in its totals.
+pdftotext "$work/register.pdf" "$work/text.txt"
+grep -qE "^Assembl|Accessories" "$work/text.txt" && fail "register without assemblies: a section" ||
+  pass
+# The section is laid out with the items: 40 items, each its own assembly, fill most of the first
+# page; the section (three lines an assembly) starts below them, its heading with its captions,
+# and goes on over the next three pages, whose number the first page knows.
+{
+  echo "tag,type,state,group,ps,size,assembly"
+  for i in $(seq 1 40); do echo "V-$i,vessel,gas,1,10,100,unit-$i"; done
+} >"$work/units.csv"
+"$cli" batch --register "$work/units.pdf" "$work/units.csv" >/dev/null
+# (each page read into a file first: grep -q ending a pipe early fails it under pipefail)
+pdftotext -f 1 -l 1 -layout "$work/units.pdf" "$work/units-1.txt"
+pdftotext -f 4 -l 4 -layout "$work/units.pdf" "$work/units-4.txt"
+[[ "$(pages "$work/units.pdf")" == 4 ]] && grep -q "page 1 of 4" "$work/units-1.txt" &&
+  grep -A1 '^Assemblies$' "$work/units-1.txt" |
+    grep -qE '^Assembly +Items +Integration +Protection$' &&
+  grep -qE "^unit-40 +V-40 +III — " "$work/units-4.txt" &&
+  grep -q "page 4 of 4" "$work/units-4.txt" && pass ||
+  fail "register: the assemblies' section over three pages: $(pages "$work/units.pdf") pages"
 "$cli" batch --register "$work/none/r.pdf" "$work/plant.csv" >"$work/out" 2>"$work/err"
 [[ $? -eq 2 && ! -s "$work/out" ]] && grep -q "cannot write" "$work/err" && pass ||
   fail "register to a missing folder"

@@ -1,7 +1,8 @@
 // Renders the start screen and both main screens in each wizard state to PNG files, so their
 // layout can be looked at without clicking through the program; then the Dutch KVI question and
 // Qt's print dialog with Qt's Dutch texts, the English fluid-group dialog with a flammable liquid's
-// statements, and the Dutch main screen on a dark Fusion palette.
+// statements, the English equipment list with its assemblies, and the Dutch main screen on a dark
+// Fusion palette.
 // Usage: keturo_screenshots DIR
 
 #include "common/ui_fixture.h"
@@ -134,6 +135,30 @@ int main(int argc, char* argv[]) {
         window->table()->selectRow(0);
         save(window, folder, QStringLiteral("frmApparatenlijst-nl"));
         window->close();
+
+        // The English list of a compressor skid and a boiler, its assemblies shown below the
+        // items: the skid's integration and protection, the boiler's error.
+        const QString skidPath = listFolder.filePath(QStringLiteral("skid.csv"));
+        QFile skidList(skidPath);
+        skidList.open(QIODevice::WriteOnly);
+        skidList.write(
+            "tag,type,state,group,ps,size,volume,dn,protected_category,assembly,protects\n"
+            "K-101,vessel,gas,2,10,100,,,,compressor skid,\n"
+            "L-101,piping,gas,1,16,400,,,,compressor skid,\n"
+            "XV-101,pressure-accessory,gas,2,16,,2,80,,compressor skid,\n"
+            "PSV-101,safety-accessory,,,,,,,,compressor skid,K-101\n"
+            "B-201,vessel,liquid,2,10,2500,,,,boiler house,\n"
+            "PSV-201,safety-accessory,,,,,,,II,boiler house,B-202\n"
+            "B-301,vessel,gas,1,6,50,,,,,\n");
+        skidList.close();
+        auto* skid = new keturo::ui::EquipmentListWindow(Language::English, *fixture.context,
+                                                         {files, question, progress});
+        skid->openFile(skidPath);
+        skid->resize(1580, 560);
+        skid->show();
+        skid->findChild<QAction*>(QStringLiteral("mnuAssemblies"))->trigger();
+        save(skid, folder, QStringLiteral("frmApparatenlijst-en-assemblies"));
+        skid->close();
     }
 
     // Qt's own texts with its Dutch catalogue, as the Dutch screens use it: the KVI question as
