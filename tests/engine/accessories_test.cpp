@@ -88,6 +88,63 @@ TEST(PressureAccessory, TheHigherOfVolumeAndNominalSizeDecides) {
               "hoogste geldt → categorie III");
 }
 
+// Over the boundaries of every vessel and piping table, for both states and groups and both
+// answers: an accessory is exactly the higher of the vessel it is by V and the pipe it is by DN
+// (the vessel on a tie), and each side alone is that vessel or that pipe.
+TEST(PressureAccessory, IsTheVesselOrThePipeItIsAtEveryBoundary) {
+    const char* pressures[] = {"0.5", "0.51", "1", "10", "32", "200", "500", "1000", "3000"};
+    const char* volumes[] = {"0.05", "0.1", "1", "1.01", "20", "400", "1000", "10000"};
+    const char* sizes[] = {"20", "25", "26", "32", "100", "200", "350", "2000"};
+    for (const FluidState state : {FluidState::Gas, FluidState::Liquid}) {
+        for (const FluidGroup group : {FluidGroup::Dangerous, FluidGroup::Other}) {
+            for (const bool yes : {false, true}) {
+                for (const char* ps : pressures) {
+                    for (const char* v : volumes) {
+                        for (const char* dn : sizes) {
+                            const auto as = [&](EquipmentType type, const char* size) {
+                                EquipmentRecord r;
+                                r.type = type;
+                                r.state = state;
+                                r.group = group;
+                                r.kviWanted = false;
+                                r.designPressureText = ps;
+                                r.kviPressureText = ps;
+                                r.sizeText = size;
+                                r.unstableGas = yes;
+                                r.designTempAbove350 = yes;
+                                return determine(r, NumberFormat::dot(), NumberReading::NoLocale);
+                            };
+                            const Determination vessel = as(EquipmentType::Vessel, v);
+                            const Determination pipe = as(EquipmentType::Piping, dn);
+                            const auto both = accessory(state, group, ps, v, dn, yes);
+                            ASSERT_TRUE(both && both->ok());
+                            const CategoryCode cv = vessel.classification.category;
+                            const CategoryCode cp = pipe.classification.category;
+                            const bool pipeHigher = categoryRank(cp) > categoryRank(cv);
+                            const Determination& higher = pipeHigher ? pipe : vessel;
+                            const Determination& got = both->decided();
+                            SCOPED_TRACE(std::string(ps) + " bar, V " + v + ", DN " + dn);
+                            EXPECT_EQ(got.table, higher.table);
+                            EXPECT_EQ(got.classification.rule, higher.classification.rule);
+                            EXPECT_EQ(got.classification.category, higher.classification.category);
+                            EXPECT_EQ(got.classification.exception,
+                                      higher.classification.exception);
+                            EXPECT_EQ(got.productText, higher.productText);
+                            EXPECT_EQ(both->dnDecided, pipeHigher);
+                            const auto byV = accessory(state, group, ps, v, "", yes);
+                            const auto byDn = accessory(state, group, ps, "", dn, yes);
+                            EXPECT_EQ(byV->decided().classification.category, cv);
+                            EXPECT_EQ(byV->decided().table, vessel.table);
+                            EXPECT_EQ(byDn->decided().classification.category, cp);
+                            EXPECT_EQ(byDn->decided().table, pipe.table);
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(PressureAccessory, NeedsASizeAndFailsWithTheSideThatFails) {
     EXPECT_FALSE(accessory(FluidState::Gas, FluidGroup::Dangerous, "16", "", "").has_value());
     const auto bad = accessory(FluidState::Gas, FluidGroup::Dangerous, "16", "10", "abc");
