@@ -419,7 +419,13 @@ std::span<const DecidingClass> decidingClasses() {
 
 std::optional<StatementMeaning> statementMeaning(std::string_view code) {
     if (const DecidingStatement* s = decidingStatement(code)) {
-        return StatementMeaning{std::string(code), s->what, true, code == "H226"};
+        // Conditional where its class is (item v: only with TS above the flashpoint).
+        const bool conditional =
+            std::any_of(classes().begin(), classes().end(), [code](const DecidingClass& c) {
+                return c.needsTsAboveFlashpoint &&
+                       std::find(c.codes.begin(), c.codes.end(), code) != c.codes.end();
+            });
+        return StatementMeaning{std::string(code), s->what, true, conditional};
     }
     if (known(code)) {
         return StatementMeaning{std::string(code), {}, false, false};
@@ -531,6 +537,15 @@ std::string reasonName(const GroupReason& reason, Language language) {
     return reason.code + " (" + std::string(reason.what.in(language)) + ")";
 }
 
+std::string tsRuleText(bool above, double ts, double flashpoint, Language language,
+                       const NumberFormat& format) {
+    return "TS " + degrees(ts, format) +
+           std::string(
+               above ? say(language, " boven het vlampunt ", " above the flashpoint ")
+                     : say(language, " niet boven het vlampunt ", " not above the flashpoint ")) +
+           degrees(flashpoint, format);
+}
+
 std::string groupReasonText(const FluidGroupResult& result, Language language,
                             std::optional<double> ts, std::optional<double> flashpoint,
                             const NumberFormat& format) {
@@ -541,11 +556,7 @@ std::string groupReasonText(const FluidGroupResult& result, Language language,
     std::string out(dutch ? "groep " : "group ");
     out.append(result.group == FluidGroup::Dangerous ? "1: " : "2: ");
     const auto tsWords = [&](bool above) {
-        return "TS " + degrees(*ts, format) +
-               std::string(above ? say(language, " boven het vlampunt ", " above the flashpoint ")
-                                 : say(language, " niet boven het vlampunt ",
-                                       " not above the flashpoint ")) +
-               degrees(*flashpoint, format);
+        return tsRuleText(above, *ts, *flashpoint, language, format);
     };
     if (result.group == FluidGroup::Dangerous) {
         bool first = true;

@@ -109,6 +109,9 @@ FluidGroupResult fluidGroup(const StatementList& statements, std::optional<doubl
 std::string groupReasonText(const FluidGroupResult& result, Language language,
                             std::optional<double> ts, std::optional<double> flashpoint,
                             const NumberFormat& format = NumberFormat::dot());
+// The TS/flashpoint rule in words: "TS 60 °C above the flashpoint 40 °C" (or "not above").
+std::string tsRuleText(bool above, double ts, double flashpoint, Language language,
+                       const NumberFormat& format = NumberFormat::dot());
 // Why the group could not be decided: "H999 is no hazard statement of Regulation (EC) No
 // 1272/2008", "H226 (flammable liquid, category 3) decides only with TS and the flashpoint: give
 // both". Empty when it was decided.

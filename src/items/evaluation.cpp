@@ -275,12 +275,10 @@ std::variant<DerivedGroup, ItemError> deriveGroup(const ItemSpec& spec, const Nu
         message.append(dutch ? " gegeven, maar " : " given, but ");
         if (derived.group == FluidGroup::Dangerous) {
             const GroupReason& first = result.reasons.front();
-            if (first.code.empty()) { // the TS/flashpoint rule, as the reason words it
-                const std::size_t from = derived.reason.find(": ") + 2;
-                message.append(derived.reason.substr(from, derived.reason.find("; ", from) - from));
-            } else {
-                message.append(reasonName(first, language));
-            }
+            message.append(
+                first.code.empty() // the TS/flashpoint rule
+                    ? tsRuleText(true, *temperatures[0], *temperatures[1], language, screenFormat)
+                    : reasonName(first, language));
             message.append(dutch ? " maakt het groep 1" : " makes it group 1");
         } else {
             message.append(dutch ? "de gegevens van de stof maken het "

@@ -125,6 +125,8 @@ TEST(Item, DerivesTheGroupFromTheFluidsData) {
          "column group: group 2 given, but H220 (flammable gas, category 1) makes it group 1"},
         {"H220", "", "", FluidGroup::Other, Wording::Options, std::nullopt, GroupMismatch,
          "group 2 given, but H220 (flammable gas, category 1) makes it group 1"},
+        {"H280", "60", "40", FluidGroup::Other, Wording::ListRow, std::nullopt, GroupMismatch,
+         "column group: group 2 given, but TS 60 °C above the flashpoint 40 °C makes it group 1"},
         {"H220 H2", "", "", std::nullopt, Wording::Options, std::nullopt, InvalidHazards,
          "--hazards: 'H2' is no hazard statement (write codes such as H220, EUH014)"},
         {"H226", "60", "", std::nullopt, Wording::Screen, std::nullopt, InvalidHazards,
