@@ -43,7 +43,9 @@ constexpr BiText kOptional{"optioneel", "optional"};
 constexpr BiText kGroup{"Stofgroep:", "Fluid group:"};
 constexpr BiText kApply{"&Overnemen", "&Apply"};
 constexpr BiText kCancel{"Annuleren", "Cancel"};
-// With the 97/23/EC names the screens still speak of the old groups; this says what decides now.
+// With the 97/23/EC names the screens still speak of the old groups; this says what decides now
+// (the date as guideline B-41 gives it: "As of 1 June 2015 classification of fluids is based on
+// article 13 of PED 2014/68/EU").
 constexpr BiText kEditionNote{
     "Sinds 1 juni 2015 volgt de stofgroep de CLP-gevarenklassen van Richtlijn 2014/68/EU, "
     "artikel 13.",
